@@ -1,0 +1,7 @@
+// The one set of main-window parts the drawing routines use.
+#include "drawing/MainWindowParts.h"
+
+MainWindowParts& MainWindow() {
+    static MainWindowParts parts;
+    return parts;
+}

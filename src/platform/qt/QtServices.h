@@ -1,0 +1,53 @@
+// The Qt implementations of the platform services, and the pointers of the windows.
+#pragma once
+
+#include <QCursor>
+#include <QMap>
+#include <QSoundEffect>
+#include <memory>
+
+#include "platform/Platform.h"
+
+class QtEventPump : public platform::EventPump {
+public:
+    void DoEvents() override;
+    bool Closing() const override { return closing_; }
+    void SetClosing() { closing_ = true; }
+
+private:
+    bool closing_ = false;
+};
+
+class QtMessageBoxes : public platform::MessageBoxes {
+public:
+    platform::MsgResult Show(const std::string& text, platform::MsgButtons buttons) override;
+};
+
+// Sounds through Qt Multimedia: asynchronous, and silent where there is no file or no device.
+class QtSoundPlayer : public platform::SoundPlayer {
+public:
+    void Play(const std::string& path) override;
+
+private:
+    QMap<QString, std::shared_ptr<QSoundEffect>> effects_;
+};
+
+// INI settings in the user's configuration folder, one file per application name.
+class QtSettingsStore : public platform::SettingsStore {
+public:
+    std::string GetSetting(const std::string& app, const std::string& section,
+                           const std::string& key, const std::string& defaultText) override;
+    bool SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) override;
+};
+
+class QtWebBrowser : public platform::WebBrowser {
+public:
+    bool OpenUrl(const std::string& url) override;
+};
+
+// The pointing hand of the clickable pictures, hot spot at the fingertip (12, 1).
+QCursor HandCursor();
+
+// The title of every message box and of the main window.
+inline constexpr const char* kAppTitle = "Rovuzu Rivazaduz";

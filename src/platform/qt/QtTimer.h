@@ -1,0 +1,31 @@
+// A timer that ticks on the window thread only while it is enabled and its interval is above
+// 0; Qt's own interval 0 ("as fast as possible") never gets through.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+#include "platform/Platform.h"
+
+class QtTimer : public QObject, public platform::Timer {
+    Q_OBJECT
+public:
+    QtTimer(QObject* parent, bool enabled, int32_t interval, std::function<void()> onTick);
+
+    bool Enabled() const override { return enabled_; }
+    void SetEnabled(bool enabled) override;
+    int32_t Interval() const override { return interval_; }
+    void SetInterval(int32_t ms) override;
+
+    // Runs one tick now, as if the interval had passed (tests drive the game this way).
+    void Fire();
+
+private:
+    void Update();
+
+    QTimer timer_;
+    bool enabled_;
+    int32_t interval_;
+    std::function<void()> onTick_;
+};

@@ -1,0 +1,162 @@
+// The play window's controls, its layout and its keyboard preview.
+#include "window/frmMain.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "drawing/MainWindowParts.h"
+#include "platform/qt/QtServices.h"
+
+namespace {
+constexpr float kBoardWidth = 700;
+constexpr float kBoardHeight = 513;
+constexpr float kButtonBand = 70;
+constexpr float kButtonGap = 17;
+constexpr float kButtonStep = 150;
+constexpr int kBackgroundWidth = 1280;
+constexpr int kBackgroundHeight = 1024;
+constexpr float kBarInset = 120;
+constexpr float kBarRise = 150;
+
+PictureBox* MakeButton(QWidget* parent) {
+    auto* button = new PictureBox(parent, true);
+    button->setCursor(HandCursor());
+    return button;
+}
+
+PictureBox* MakeHidden(QWidget* parent, bool autoSize) {
+    auto* box = new PictureBox(parent, autoSize);
+    box->hide();
+    return box;
+}
+} // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : QWidget(parent), Picture1(new PictureBox(this, false, Qt::black)),
+      picScore(new PictureBox(this, false, kWindowGrey)), imgStart(MakeButton(this)),
+      imgSettings(MakeButton(this)), imgAbout(MakeButton(this)), imgExit(MakeButton(this)),
+      imgLine1(new PictureBox(this, true)), imgLine2(new PictureBox(this, true)),
+      picButtons(MakeHidden(this, true)), picNumbers(MakeHidden(this, true)),
+      picBG2(MakeHidden(this, false)),
+      Timer1(new QtTimer(this, false, 500, [this] { Timer1_Timer(); })),
+      tmrScore(new QtTimer(this, true, 100, [this] { tmrScore_Timer(); })),
+      tmrAnimation(new QtTimer(this, true, 0, [this] { tmrAnimation_Timer(); })) {
+    setWindowTitle(QString::fromUtf8(kAppTitle));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(796, 580);
+    face_ = QImage(size(), QImage::Format_RGB32);
+    face_.fill(kWindowGrey);
+
+    picScore->SetWidth(105);
+    picScore->SetHeight(26);
+    picScore->setCursor(HandCursor());
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+
+    MainWindow().picButtons = picButtons;
+    MainWindow().picBG2 = picBG2;
+    MainWindow().tmrAnimation = tmrAnimation;
+
+    // The window sees every key before the control that has the focus.
+    qApp->installEventFilter(this);
+}
+
+frmMain::~frmMain() {
+    qApp->removeEventFilter(this);
+    MainWindow() = MainWindowParts{};
+}
+
+void frmMain::Form_Resize() {
+    const auto W = [this] { return static_cast<float>(width()); };
+    const auto H = [this] { return static_cast<float>(height()); };
+
+    Picture1->SetHeight(kBoardHeight);
+    Picture1->SetWidth(kBoardWidth);
+    Picture1->SetLeft((W() - kBoardWidth) / 2);
+    Picture1->SetTop((H() - kBoardHeight - kButtonBand) / 2);
+    imgStart->SetLeft(Picture1->Left());
+    imgStart->SetTop(Picture1->Top() + kBoardHeight + kButtonGap);
+    imgSettings->SetTop(imgStart->Top());
+    imgSettings->SetLeft(imgStart->Left() + kButtonStep);
+    picScore->SetTop(imgStart->Top());
+    picScore->SetLeft(Picture1->Left() + kBoardWidth / 2 - picScore->WidthF() / 2);
+    imgExit->SetTop(imgStart->Top());
+    imgExit->SetLeft(Picture1->Left() + kBoardWidth - imgExit->WidthF());
+    imgAbout->SetTop(imgStart->Top());
+    imgAbout->SetLeft(imgExit->Left() - kButtonStep);
+
+    // From here on a step that cannot be done is skipped. Pixel counts are whole already, so
+    // the halving below truncates toward zero as the layout requires.
+    const int dx = (kBackgroundWidth - width()) / 2;
+    const int dy = (kBackgroundHeight - height()) / 2;
+    if (!picBG2->Image().isNull()) {
+        CopyClipped(face_, picBG2->Image(), dx, dy, width(), height(), 0, 0);
+        update();
+        picScore->CopyRect(*picBG2, Placement::ShownPixel(picScore->Left() + dx),
+                           Placement::ShownPixel(picScore->Top() + dy), picScore->Width(),
+                           picScore->Height(), 0, 0);
+    }
+    imgLine1->SetLeft(W() / 2 - kBarInset - imgLine1->WidthF());
+    imgLine1->SetTop(H() / 2 - kBarRise);
+    imgLine2->SetLeft(W() / 2 + kBarInset);
+    imgLine2->SetTop(imgLine1->Top());
+}
+
+void frmMain::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, face_);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (face_.size() != size()) {
+        QImage grown(size(), QImage::Format_RGB32);
+        grown.fill(kWindowGrey);
+        CopyClipped(grown, face_, 0, 0, face_.width(), face_.height(), 0, 0);
+        face_ = grown;
+    }
+    Form_Resize();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && (widget == this || isAncestorOf(widget))) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            Form_KeyDown(VirtualKeyCode(key->key(), key->modifiers()), 0);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMain::Form_KeyDown(int16_t /*keyCode*/, int16_t /*shift*/) {}
+
+int16_t VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (modifiers.testFlag(Qt::KeypadModifier) && qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+        return static_cast<int16_t>(96 + (qtKey - Qt::Key_0));
+    }
+    switch (qtKey) {
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    default:
+        break;
+    }
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
+        return static_cast<int16_t>(qtKey);
+    }
+    return 0;
+}
