@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 export QT_QPA_PLATFORM=offscreen
+
+echo "== format"
+bash scripts/check-format.sh
 jobs=$(nproc)
 
 for preset in default sanitize; do

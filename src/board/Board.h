@@ -7,11 +7,11 @@
 
 // One cell of the board, or one block of the falling piece.
 struct Cell {
-    int32_t Colour = 0;     // block image 1 to 5; 0 for an empty cell
-    int16_t WordIndex = 0;  // word-store entry; 0 for none
-    std::string Text;       // the word, article or noun shown
-    std::string Article;    // article game: the article of the block or of the noun
-    int16_t Lang = 0;       // 1 the learnt language's list, 2 the spoken one, 0 none
+    int32_t Colour = 0;    // block image 1 to 5; 0 for an empty cell
+    int16_t WordIndex = 0; // word-store entry; 0 for none
+    std::string Text;      // the word, article or noun shown
+    std::string Article;   // article game: the article of the block or of the noun
+    int16_t Lang = 0;      // 1 the learnt language's list, 2 the spoken one, 0 none
     bool IsEmpty = true;
     int16_t FlashCount = 0; // flash steps still to come
     bool Changed = false;   // to be drawn at the next redraw of changed cells

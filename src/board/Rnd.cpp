@@ -16,7 +16,9 @@ double Rnd() {
     return static_cast<double>(Generator()() >> 11) * 0x1.0p-53;
 }
 
-void Randomize(uint64_t seed) { Generator().seed(seed); }
+void Randomize(uint64_t seed) {
+    Generator().seed(seed);
+}
 
 uint64_t ClockSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

@@ -11,6 +11,10 @@ public:
 };
 
 // An index outside an array's bounds.
-inline RuntimeError SubscriptOutOfRange() { return RuntimeError("Subscript out of range"); }
+inline RuntimeError SubscriptOutOfRange() {
+    return RuntimeError("Subscript out of range");
+}
 // A number that does not fit its width.
-inline RuntimeError Overflow() { return RuntimeError("Overflow"); }
+inline RuntimeError Overflow() {
+    return RuntimeError("Overflow");
+}

@@ -2,12 +2,12 @@
 // values every window shares (settings, Busy, SlashMode).
 #pragma once
 
+#include "board/Board.h"
+#include "platform/RuntimeError.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "board/Board.h"
-#include "platform/RuntimeError.h"
 
 constexpr int16_t kMaxWords = 3500;
 

@@ -1,12 +1,12 @@
 // The play window's controls, its layout and its keyboard preview.
 #include "window/frmMain.h"
 
+#include "drawing/MainWindowParts.h"
+#include "platform/qt/QtServices.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-
-#include "drawing/MainWindowParts.h"
-#include "platform/qt/QtServices.h"
 
 namespace {
 constexpr float kBoardWidth = 700;

@@ -2,11 +2,11 @@
 // of the skin and the three timers, laid out around the 700 by 513 board.
 #pragma once
 
-#include <QImage>
-#include <QWidget>
-
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtTimer.h"
+
+#include <QImage>
+#include <QWidget>
 
 class frmMain : public QWidget {
     Q_OBJECT

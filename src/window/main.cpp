@@ -1,9 +1,9 @@
 // The program's entry point: the Qt application with the platform services of the game.
-#include <QApplication>
-#include <QStringList>
-
 #include "platform/qt/QtServices.h"
 #include "window/frmMain.h"
+
+#include <QApplication>
+#include <QStringList>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

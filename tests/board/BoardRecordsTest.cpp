@@ -1,9 +1,9 @@
 // Board reset and the two cell routines.
-#include <gtest/gtest.h>
-
 #include "board/basBoard.h"
 #include "platform/RuntimeError.h"
 #include "support/BoardPicture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -70,8 +70,7 @@ TEST(InitBoard, EmptiesEveryCellAndResetsTheGameButNothingElse) {
 }
 
 TEST(InitBoard, SetsPieceSizeByGameTypeOnlyWhenReset) {
-    const std::vector<std::pair<int16_t, int16_t>> cases = {{1, 3}, {2, 1}, {3, 3}, {0, 1},
-                                                            {7, 1}};
+    const std::vector<std::pair<int16_t, int16_t>> cases = {{1, 3}, {2, 1}, {3, 3}, {0, 1}, {7, 1}};
     for (const auto& [gameType, size] : cases) {
         Board board;
         board.GameType = gameType;

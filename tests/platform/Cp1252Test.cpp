@@ -1,7 +1,7 @@
 // Windows-1252 to and from UTF-8.
-#include <gtest/gtest.h>
-
 #include "platform/Cp1252.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Reading and writing the board's text pictures.
 #include "support/BoardPicture.h"
 
-#include <gtest/gtest.h>
-
 #include "board/basBoard.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 char CellChar(const Cell& cell) {

@@ -3,10 +3,10 @@
 // language), "a" to "z" the same entries in list 2.
 #pragma once
 
+#include "board/Board.h"
+
 #include <string>
 #include <vector>
-
-#include "board/Board.h"
 
 // The whole board, sixteen lines each ending in a newline.
 std::string BoardPicture(const Board& board);

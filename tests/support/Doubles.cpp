@@ -14,24 +14,26 @@ std::string Number(double value) {
 }
 } // namespace
 
-void RecordingSurface::CopyRect(const platform::Picture& source, int32_t sx, int32_t sy,
-                                int32_t w, int32_t h, int32_t dx, int32_t dy) {
+void RecordingSurface::CopyRect(const platform::Picture& source, int32_t sx, int32_t sy, int32_t w,
+                                int32_t h, int32_t dx, int32_t dy) {
     std::string name = "?";
     if (const auto* picture = dynamic_cast<const FakePicture*>(&source)) {
         name = picture->Name();
     } else if (const auto* surface = dynamic_cast<const RecordingSurface*>(&source)) {
         name = surface->Name();
     }
-    ops.push_back("copy " + name + " " +
-                  std::to_string(sx) + "," + std::to_string(sy) + " " + std::to_string(w) + "x" +
-                  std::to_string(h) + " -> " + std::to_string(dx) + "," + std::to_string(dy));
+    ops.push_back("copy " + name + " " + std::to_string(sx) + "," + std::to_string(sy) + " " +
+                  std::to_string(w) + "x" + std::to_string(h) + " -> " + std::to_string(dx) + "," +
+                  std::to_string(dy));
 }
 
 double RecordingSurface::TextWidth(const std::string& text) {
     return charWidth * static_cast<double>(text.size());
 }
 
-double RecordingSurface::TextHeight(const std::string& /*text*/) { return textHeight; }
+double RecordingSurface::TextHeight(const std::string& /*text*/) {
+    return textHeight;
+}
 
 void RecordingSurface::PrintText(float x, float y, const std::string& text) {
     ops.push_back("print " + Number(x) + "," + Number(y) + " " + text);

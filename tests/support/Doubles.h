@@ -3,13 +3,13 @@
 // boxes, and stores that live in memory.
 #pragma once
 
+#include "platform/Platform.h"
+
 #include <deque>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "platform/Platform.h"
 
 class FakePicture : public platform::Picture {
 public:

@@ -1,7 +1,7 @@
 // The main window's layout at the sizes the game meets, and its background crop.
-#include <QtTest>
-
 #include "window/frmMain.h"
+
+#include <QtTest>
 
 namespace {
 
@@ -80,11 +80,9 @@ private Q_SLOTS:
         // The score box shows the background under the place where it is shown, so it
         // lines up with the window's face.
         const QPoint shown = window->picScore->pos();
+        QCOMPARE(window->picScore->Image().pixel(0, 0), window->Face().pixel(shown.x(), shown.y()));
         QCOMPARE(window->picScore->Image().pixel(0, 0),
-                 window->Face().pixel(shown.x(), shown.y()));
-        QCOMPARE(window->picScore->Image().pixel(0, 0),
-                 background.pixel(Placement::ShownPixel(587.5F),
-                                  Placement::ShownPixel(750.5F)));
+                 background.pixel(Placement::ShownPixel(587.5F), Placement::ShownPixel(750.5F)));
     }
 
     void oddWidthsHalveTowardZero() {

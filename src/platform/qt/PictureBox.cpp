@@ -1,12 +1,12 @@
 // The picture box: a retained image buffer, shown by paintEvent and drawn on by the core.
 #include "platform/qt/PictureBox.h"
 
+#include "platform/Cp1252.h"
+
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include "platform/Cp1252.h"
 
 namespace {
 QString FromCp1252(const std::string& text) {
@@ -79,7 +79,9 @@ double PictureBox::TextHeight(const std::string& /*text*/) {
     return QFontMetricsF(font()).height();
 }
 
-void PictureBox::SetForeColor(uint32_t rgb) { foreColor_ = QColor::fromRgb(rgb); }
+void PictureBox::SetForeColor(uint32_t rgb) {
+    foreColor_ = QColor::fromRgb(rgb);
+}
 
 void PictureBox::PrintText(float x, float y, const std::string& text) {
     if (image_.isNull()) {

@@ -2,12 +2,12 @@
 // it by itself when uncovered. Positions and sizes are floating-point, shown at whole pixels.
 #pragma once
 
+#include "platform/Platform.h"
+#include "platform/qt/Placement.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
-
-#include "platform/Platform.h"
-#include "platform/qt/Placement.h"
 
 class PictureBox : public QWidget, public platform::Surface, public Placement {
     Q_OBJECT

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
-int Placement::ShownPixel(float value) { return static_cast<int>(std::floor(value + 0.5F)); }
+int Placement::ShownPixel(float value) {
+    return static_cast<int>(std::floor(value + 0.5F));
+}
 
 void Placement::SetLeft(float left) {
     left_ = left;

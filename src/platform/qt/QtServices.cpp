@@ -11,7 +11,9 @@
 #include <QSettings>
 #include <QUrl>
 
-void QtEventPump::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtEventPump::DoEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 platform::MsgResult QtMessageBoxes::Show(const std::string& text, platform::MsgButtons buttons) {
     QMessageBox box(QApplication::activeWindow());

@@ -1,12 +1,12 @@
 // The Qt implementations of the platform services, and the pointers of the windows.
 #pragma once
 
+#include "platform/Platform.h"
+
 #include <QCursor>
 #include <QMap>
 #include <QSoundEffect>
 #include <memory>
-
-#include "platform/Platform.h"
 
 class QtEventPump : public platform::EventPump {
 public:

@@ -2,11 +2,11 @@
 // 0; Qt's own interval 0 ("as fast as possible") never gets through.
 #pragma once
 
+#include "platform/Platform.h"
+
 #include <QObject>
 #include <QTimer>
 #include <functional>
-
-#include "platform/Platform.h"
 
 class QtTimer : public QObject, public platform::Timer {
     Q_OBJECT
