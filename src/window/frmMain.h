@@ -14,6 +14,12 @@ public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
+    // Starts a new game.
+    void StartGame();
+    // Ends a lost game: the message and the high-score list.
+    void DoGameOver();
+    // Puts skin `intSkin` into the controls and works out the board's geometry.
+    void LoadSkin(const int16_t& intSkin);
     // Lays the window out at its present size and paints its background.
     void Form_Resize();
 
