@@ -53,6 +53,8 @@ public:
     virtual void DoEvents() = 0;
     // True once the program is ending: loops that wait on events must give up.
     virtual bool Closing() const = 0;
+    // Says that the program is ending.
+    virtual void SetClosing() = 0;
 };
 
 enum class MsgButtons { Ok, OkCancel };
@@ -101,6 +103,8 @@ struct Services {
     std::string programFolder;
     // The program's arguments joined by single blanks.
     std::string commandLine;
+    // Ends the program at once, without any window's closing events.
+    void (*endProgram)() = nullptr;
 };
 
 Services& services();

@@ -83,6 +83,7 @@ public:
         }
     }
     bool Closing() const override { return closing; }
+    void SetClosing() override { closing = true; }
 
     int calls = 0;
     bool closing = false;

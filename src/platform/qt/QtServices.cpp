@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFont>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -65,6 +66,15 @@ bool QtSettingsStore::SaveSetting(const std::string& app, const std::string& sec
 
 bool QtWebBrowser::OpenUrl(const std::string& url) {
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+void InstallToolkitFonts() {
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    // A fixed face and pixel size: which words fit a cell must not depend on the desktop.
+    QFont board(QStringLiteral("DejaVu Sans"));
+    board.setPixelSize(12);
+    QApplication::setFont(board);
 }
 
 QCursor HandCursor() {

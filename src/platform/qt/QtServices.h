@@ -12,7 +12,7 @@ class QtEventPump : public platform::EventPump {
 public:
     void DoEvents() override;
     bool Closing() const override { return closing_; }
-    void SetClosing() { closing_ = true; }
+    void SetClosing() override { closing_ = true; }
 
 private:
     bool closing_ = false;
@@ -45,6 +45,10 @@ class QtWebBrowser : public platform::WebBrowser {
 public:
     bool OpenUrl(const std::string& url) override;
 };
+
+// The toolkit's default font, which the board surface measures and prints its words in, and
+// the stand-ins for the fonts the windows ask for by name.
+void InstallToolkitFonts();
 
 // The pointing hand of the clickable pictures, hot spot at the fingertip (12, 1).
 QCursor HandCursor();
