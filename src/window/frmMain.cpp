@@ -1,12 +1,17 @@
 // The play window's controls, its layout and its keyboard preview.
 #include "window/frmMain.h"
 
+#include "board/Rnd.h"
+#include "board/basBoard.h"
 #include "drawing/MainWindowParts.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/WindowArt.h"
+#include "vocabulary/basCommon.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace {
 constexpr float kBoardWidth = 700;
@@ -42,7 +47,9 @@ frmMain::frmMain(QWidget* parent)
       Timer1(new QtTimer(this, false, 500, [this] { Timer1_Timer(); })),
       tmrScore(new QtTimer(this, true, 100, [this] { tmrScore_Timer(); })),
       tmrAnimation(new QtTimer(this, true, 0, [this] { tmrAnimation_Timer(); })) {
+    instance_ = this;
     setWindowTitle(QString::fromUtf8(kAppTitle));
+    setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(796, 580);
     face_ = QImage(size(), QImage::Format_RGB32);
@@ -52,6 +59,12 @@ frmMain::frmMain(QWidget* parent)
     picScore->SetHeight(26);
     picScore->setCursor(HandCursor());
     Picture1->setFocusPolicy(Qt::StrongFocus);
+
+    connect(imgStart, &PictureBox::Click, this, [this] { imgStart_Click(); });
+    connect(imgSettings, &PictureBox::Click, this, [this] { imgSettings_Click(); });
+    connect(imgAbout, &PictureBox::Click, this, [this] { imgAbout_Click(); });
+    connect(imgExit, &PictureBox::Click, this, [this] { imgExit_Click(); });
+    connect(picScore, &PictureBox::Click, this, [this] { picScore_Click(); });
 
     MainWindow().picButtons = picButtons;
     MainWindow().picBG2 = picBG2;
@@ -64,6 +77,33 @@ frmMain::frmMain(QWidget* parent)
 frmMain::~frmMain() {
     qApp->removeEventFilter(this);
     MainWindow() = MainWindowParts{};
+    if (instance_ == this) {
+        instance_ = nullptr;
+    }
+}
+
+frmMain* frmMain::instance_ = nullptr;
+
+frmMain& frmMain::Instance() {
+    if (instance_ == nullptr) {
+        new frmMain();
+    }
+    return *instance_;
+}
+
+void frmMain::Form_Load() {
+    Randomize(ClockSeed());
+    setWindowState(Qt::WindowNoState);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize outer = frameGeometry().size();
+        const QRect area = screen->geometry();
+        move(static_cast<int>((area.width() - outer.width()) / 2.0),
+             static_cast<int>((area.height() - outer.height()) / 2.0));
+    }
+    InitBoard(GameBoard);
+    LoadSkin(Skin);
+    Form_Resize();
+    setWindowState(Qt::WindowMaximized);
 }
 
 void frmMain::Form_Resize() {
@@ -118,6 +158,14 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     Form_Resize();
 }
 
+void frmMain::closeEvent(QCloseEvent* event) {
+    // Waits on events, such as a landing's flash, give up once the program is ending.
+    if (platform::EventPump* pump = platform::services().pump) {
+        pump->SetClosing();
+    }
+    QWidget::closeEvent(event);
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -129,8 +177,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
-
-void frmMain::Form_KeyDown(int16_t /*keyCode*/, int16_t /*shift*/) {}
 
 int16_t VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (modifiers.testFlag(Qt::KeypadModifier) && qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {

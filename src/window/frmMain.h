@@ -4,15 +4,26 @@
 
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtTimer.h"
+#include "settings/window/frmSettings.h"
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 class frmMain : public QWidget {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
+
+    // The one main window of the run, created on first use.
+    static frmMain& Instance();
+    // Whether the one main window exists.
+    static bool Exists() { return instance_ != nullptr; }
+
+    // Prepares the first idle state: generator, position, board, skin, layout, maximized.
+    void Form_Load();
 
     // Starts a new game.
     void StartGame();
@@ -22,6 +33,28 @@ public:
     void LoadSkin(const int16_t& intSkin);
     // Lays the window out at its present size and paints its background.
     void Form_Resize();
+
+    // The window's handlers, public so that tests can drive the window as the player would.
+    void imgStart_Click();
+    void imgSettings_Click();
+    void imgAbout_Click();
+    void imgExit_Click();
+    void picScore_Click();
+    void Form_KeyDown(int16_t keyCode, int16_t shift);
+    void Timer1_Timer();
+    void tmrAnimation_Timer();
+    void tmrScore_Timer();
+
+    // Landings since the game started or since the last rising noun row.
+    int16_t intPieceCount = 0;
+    // The game tick in milliseconds.
+    int16_t intInterval = 500;
+    // True from the first step of a landing to its last.
+    bool Landing() const { return landing_; }
+    // Refuses the article game for English, which has no articles, with a message.
+    bool RefusedArticleGame();
+    // Takes over a settings choice once the landing under way has ended.
+    void ApplyAfterLanding(const SettingsChoice& choice, bool changed);
 
     // The window's own face, kept between paints.
     const QImage& Face() const { return face_; }
@@ -44,15 +77,26 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_KeyDown(int16_t keyCode, int16_t shift);
-    void tmrScore_Timer() {}
-    void Timer1_Timer() {}
-    void tmrAnimation_Timer() {}
+    void DrawScore(const int32_t& score);
+    // The rest of a landing after the piece froze; false when the game ended in it.
+    bool HandleLanding();
+    // Runs what was asked for while a landing was under way.
+    void AfterLanding();
+    // Paints the score box with the background under it.
+    void WipeScore();
+    // True when the dictionary has words for the chosen game; otherwise says so.
+    bool WordsForGame();
 
+    static frmMain* instance_;
     QImage face_;
+    bool landing_ = false;
+    bool startAfterLanding_ = false;
+    bool pauseAfterLanding_ = false;
+    std::optional<std::pair<SettingsChoice, bool>> choiceAfterLanding_;
 };
 
 // The key code of a Qt key press: the keyboard's virtual-key numbering, keypad digits as

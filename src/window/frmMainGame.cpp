@@ -1,0 +1,182 @@
+// The game loop of the main window: starting a game, the game tick with its landing, the
+// flash and score timers.
+#include "board/basBoard.h"
+#include "drawing/basDrawBoard.h"
+#include "drawing/basGraphics.h"
+#include "drawing/basSound.h"
+#include "platform/Platform.h"
+#include "vocabulary/basCommon.h"
+#include "window/frmMain.h"
+
+#include <QApplication>
+#include <algorithm>
+
+namespace {
+constexpr int32_t kBackdropX = 290;
+constexpr int32_t kBackdropY = 219;
+constexpr int16_t kFirstInterval = 500;
+constexpr int16_t kFastestInterval = 1;
+constexpr int16_t kLandingsPerRow = 4;
+
+const char* const kNoArticlesInEnglish =
+    "The English language has no articles. Please click the SETTINGS buttons and select "
+    "another game or another language.";
+const char* const kNoWords =
+    "The dictionary has no words for this game: none of its words in the chosen languages and "
+    "difficulty fits a block. Please click the SETTINGS button and choose other languages, "
+    "another game or another difficulty.";
+
+bool EnglishArticleGame() {
+    return ToLanguage == 2 && GameBoard.GameType == 2;
+}
+} // namespace
+
+void frmMain::imgStart_Click() {
+    if (Busy) {
+        return;
+    }
+    // A new game never resets the board under a landing: it waits for the landing's end.
+    if (landing_) {
+        startAfterLanding_ = true;
+        return;
+    }
+    Busy = true;
+    setCursor(Qt::WaitCursor);
+    if (!RefusedArticleGame()) {
+        StartGame();
+        WipeScore();
+    }
+    unsetCursor();
+    Busy = false;
+}
+
+bool frmMain::RefusedArticleGame() {
+    if (ToLanguage == 2 && GameBoard.GameType == 2) {
+        platform::ShowMessage(kNoArticlesInEnglish);
+        return true;
+    }
+    return false;
+}
+
+void frmMain::StartGame() {
+    Timer1->SetEnabled(false);
+    WordCount = 0;
+    LoadDictionaries();
+    Picture1->CopyRect(*picBG2, kBackdropX, kBackdropY, Picture1->Width(), Picture1->Height(), 0,
+                       0);
+    InitBoard(GameBoard);
+    pauseAfterLanding_ = false;
+    if (!WordsForGame()) {
+        return;
+    }
+    GameBoard.GameOver = false;
+    if (GameBoard.GameType == 2) {
+        AddBottomRow(GameBoard, *Picture1);
+        DrawBoard(GameBoard, *Picture1, false);
+    }
+    intPieceCount = 0;
+    NewPiece(GameBoard, *Picture1);
+    Picture1->setFocus();
+    intInterval = kFirstInterval;
+    Timer1->SetEnabled(true);
+    Timer1->SetInterval(intInterval);
+}
+
+bool frmMain::WordsForGame() {
+    if (GameBoard.GameType == 3 || GameHasWords(GameBoard, *Picture1)) {
+        return true;
+    }
+    platform::ShowMessage(kNoWords);
+    return false;
+}
+
+void frmMain::WipeScore() {
+    const int dx = (1280 - width()) / 2;
+    const int dy = (1024 - height()) / 2;
+    picScore->CopyRect(*picBG2, Placement::ShownPixel(picScore->Left()) + dx,
+                       Placement::ShownPixel(picScore->Top()) + dy, picScore->Width(),
+                       picScore->Height(), 0, 0);
+}
+
+void frmMain::Timer1_Timer() {
+    // A tick with no game (a timer switched on by other means) has nothing to move.
+    if (GameBoard.GameOver) {
+        Timer1->SetEnabled(false);
+        return;
+    }
+    if (FallPiece(GameBoard, *Picture1)) {
+        return;
+    }
+    landing_ = true;
+    const bool goesOn = HandleLanding();
+    landing_ = false;
+    if (!goesOn) {
+        pauseAfterLanding_ = false;
+        DoGameOver();
+    }
+    AfterLanding();
+}
+
+bool frmMain::HandleLanding() {
+    Timer1->SetInterval(0);
+    Timer1->SetEnabled(false);
+    if (GameBoard.GameOver) {
+        return false;
+    }
+    NewPiece(GameBoard, *Picture1);
+    DrawBoard(GameBoard, *Picture1, false);
+    platform::DoEvents();
+    if (!CheckBoard(GameBoard, *Picture1)) {
+        PlaySound("sound.wav");
+    }
+    DrawBoard(GameBoard, *Picture1, false);
+    platform::DoEvents();
+    NewPiece(GameBoard, *Picture1);
+    ++intPieceCount;
+    if (GameBoard.GameType == 2 && intPieceCount >= kLandingsPerRow) {
+        intPieceCount = 0;
+        DrawBoard(GameBoard, *Picture1, false);
+        if (!AddBottomRow(GameBoard, *Picture1)) {
+            GameBoard.GameOver = true;
+            return false;
+        }
+        DrawBoard(GameBoard, *Picture1, true);
+    }
+    // The tick shrinks by a millisecond a landing down to the fastest one, and stays there.
+    intInterval = std::max(kFastestInterval, static_cast<int16_t>(intInterval - 1));
+    Timer1->SetInterval(intInterval);
+    Timer1->SetEnabled(true);
+    return true;
+}
+
+void frmMain::AfterLanding() {
+    if (pauseAfterLanding_) {
+        pauseAfterLanding_ = false;
+        Timer1->SetEnabled(false);
+    }
+    if (choiceAfterLanding_) {
+        const auto [choice, changed] = *choiceAfterLanding_;
+        choiceAfterLanding_.reset();
+        ApplyChoice(choice, changed, nullptr);
+    }
+    if (startAfterLanding_) {
+        startAfterLanding_ = false;
+        imgStart_Click();
+    }
+}
+
+void frmMain::ApplyAfterLanding(const SettingsChoice& choice, bool changed) {
+    choiceAfterLanding_ = std::make_pair(choice, changed);
+}
+
+void frmMain::tmrAnimation_Timer() {
+    FlashCells(GameBoard, *Picture1);
+}
+
+void frmMain::tmrScore_Timer() {
+    DrawScore(GameBoard.Score);
+}
+
+void frmMain::DrawScore(const int32_t& score) {
+    DrawNumber(*picNumbers, *picScore, std::to_string(score));
+}
