@@ -83,7 +83,11 @@ void frmMain::StartGame() {
 }
 
 bool frmMain::WordsForGame() {
-    if (GameBoard.GameType == 3 || GameHasWords(GameBoard, *Picture1)) {
+    const bool hasWords =
+        GameBoard.GameType == 1   ? AnyWordQualifies(GameBoard.Difficulty, *Picture1)
+        : GameBoard.GameType == 2 ? AnyNounQualifies(GameBoard.Difficulty, ToLanguage, *Picture1)
+                                  : true;
+    if (hasWords) {
         return true;
     }
     platform::ShowMessage(kNoWords);
