@@ -4,6 +4,7 @@
 #include "drawing/MainWindowParts.h"
 #include "drawing/basDrawBoard.h"
 #include "platform/qt/PictureBox.h"
+#include "platform/qt/QtServices.h"
 #include "vocabulary/basCommon.h"
 
 #include <QApplication>
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    InstallToolkitFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
