@@ -63,14 +63,16 @@ void DrawCell(Board& board, int16_t column, int16_t row, int32_t image, const st
                          board.CellWidth, board.CellHeight, CellLeft(board, column),
                          CellTop(board, row));
     }
-    if (board.GameType == 1) {
-        const Cell& cell = board.Cells(column, row);
-        DrawCellText(board, column, row, text.empty() ? GetWord(cell.WordIndex, cell.Lang) : text,
-                     surface);
-    } else if (board.GameType == 2) {
-        DrawCellText(board, column, row, text.empty() ? board.Cells(column, row).Text : text,
-                     surface);
+    if (board.GameType != 1 && board.GameType != 2) {
+        return;
     }
+    // An empty text means the board's own cell here: its word, or its noun in the article game.
+    std::string shown = text;
+    if (shown.empty()) {
+        const Cell& cell = board.Cells(column, row);
+        shown = board.GameType == 1 ? GetWord(cell.WordIndex, cell.Lang) : cell.Text;
+    }
+    DrawCellText(board, column, row, shown, surface);
 }
 
 void DrawCellText(Board& board, int16_t column, int16_t row, const std::string& text,
