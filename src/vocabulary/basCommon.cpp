@@ -63,7 +63,9 @@ void ChooseAlternatives(int16_t i) {
 void ReadEntries(DictionaryInput& file, const int16_t& fromLanguage, const int16_t& toLanguage,
                  int16_t& i) {
     const bool enciphered = file.ReadField().value_or(0) != 0;
-    const auto plain = [enciphered](std::string text) { return enciphered ? Decrypt(text) : text; };
+    const auto plain = [enciphered](const std::string& text) {
+        return enciphered ? Decrypt(text) : text;
+    };
     while (!file.Eof()) {
         for (int16_t k = 1; k <= dictionary::LanguageCount; ++k) {
             const int16_t length = file.ReadNumber();

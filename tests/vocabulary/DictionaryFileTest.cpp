@@ -123,6 +123,18 @@ TEST_F(DictionaryFile, LevelsOfOtherLanguagesAreNotDecoded) {
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
+TEST_F(DictionaryFile, SpokenLanguageIsTestedBeforeTheLearntOne) {
+    SetWord(1, 1, "left");
+    WordLevel(1) = 9;
+    FromLanguage = 3;
+    ToLanguage = 3;
+    Load(MakeDictionary({Concept("dog", "Hund")}, true));
+    EXPECT_EQ(WordCount, 1);
+    EXPECT_EQ(GetWord(1, 2), "Hund");
+    EXPECT_EQ(GetWord(1, 1), "left");
+    EXPECT_EQ(WordLevel(1), 9);
+}
+
 TEST_F(DictionaryFile, SlashRuleChoosesTheSpokenAlternativeAndCutsTheLearntWord) {
     struct Case {
         int16_t slashMode;
