@@ -1,0 +1,15 @@
+// The numbers of the dictionary file's layout, shared by its reader and its writer.
+#pragma once
+
+#include <cstdint>
+
+namespace dictionary {
+
+// Every number of an entry is stored as its value plus this bias, in 16 bits.
+inline constexpr int32_t Bias = 64634;
+// The longest text a language block can hold, in bytes.
+inline constexpr int16_t MaxTextLength = 867;
+// An entry holds one block for each language, in the order of the language numbers.
+inline constexpr int16_t LanguageCount = 5;
+
+} // namespace dictionary

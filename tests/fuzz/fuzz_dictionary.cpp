@@ -1,0 +1,99 @@
+// Fuzzing the dictionary reader: whatever the bytes, it ends with at most one message, keeps
+// only whole entries within the store's bounds, and never crashes, hangs or reads astray.
+#include "platform/Platform.h"
+#include "vocabulary/DictionaryFormat.h"
+#include "vocabulary/DictionaryWriter.h"
+#include "vocabulary/basCommon.h"
+#include "vocabulary/basDecrypt.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+class CountingMessages : public platform::MessageBoxes {
+public:
+    platform::MsgResult Show(const std::string& /*text*/,
+                             platform::MsgButtons /*buttons*/) override {
+        ++shown;
+        return platform::MsgResult::Ok;
+    }
+    int shown = 0;
+};
+
+class CountingPump : public platform::EventPump {
+public:
+    void DoEvents() override { ++calls; }
+    bool Closing() const override { return false; }
+    std::size_t calls = 0;
+};
+
+CountingMessages messages;
+CountingPump pump;
+std::filesystem::path folder;
+
+void Check(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+void RemoveFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    std::random_device seed;
+    folder = std::filesystem::temp_directory_path() /
+             ("rovuzu-fuzz-" + std::to_string(seed()) + std::to_string(seed()));
+    std::filesystem::create_directories(folder);
+    std::atexit(RemoveFolder);
+    platform::Services& services = platform::services();
+    services.messages = &messages;
+    services.pump = &pump;
+    services.programFolder = folder.string();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    {
+        std::ofstream out(folder / "fuzz.dct", std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    // A prefix and a suffix language as the spoken one, each with one "/" rule.
+    struct Choice {
+        int16_t from;
+        int16_t to;
+        int16_t slashMode;
+    };
+    for (const Choice choice : {Choice{3, 2, 0}, Choice{5, 1, 1}}) {
+        WordCount = 0;
+        SlashMode = choice.slashMode;
+        messages.shown = 0;
+        pump.calls = 0;
+        LoadDictionaryFile(choice.from, choice.to, "fuzz.dct");
+
+        Check(WordCount >= 0 && WordCount <= kMaxWords);
+        Check(messages.shown <= 1);
+        // Every entry that lets events run has read at least one whole field.
+        Check(pump.calls <= size / 2);
+        for (int16_t i = 1; i <= WordCount; ++i) {
+            Check(GetWord(i, 1).find('/') == std::string::npos);
+            Check(GetWord(i, 1).size() <= static_cast<std::size_t>(dictionary::MaxTextLength));
+            Check(GetWord(i, 2).size() <= static_cast<std::size_t>(dictionary::MaxTextLength));
+        }
+    }
+    // The writer's cipher is the reader's exact inverse.
+    if (const std::optional<std::string> stored = Encipher(bytes)) {
+        Check(Decrypt(*stored) == bytes);
+    }
+    return 0;
+}
