@@ -53,11 +53,8 @@ void BoardTest::NewGame(int16_t gameType, int32_t difficulty) {
     board.GameOver = false;
 }
 
-void BoardTest::FlashAtOnce(std::function<void()> beforeStep) {
-    services.pump.onDoEvents = [this, beforeStep] {
-        if (beforeStep) {
-            beforeStep();
-        }
+void BoardTest::FlashAtOnce() {
+    services.pump.onDoEvents = [this] {
         if (flashTimer.Ticking()) {
             FlashCells(board, surface);
         }

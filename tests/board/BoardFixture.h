@@ -31,9 +31,8 @@ protected:
 
     // Resets GameBoard for a game of this type and difficulty, as a game start does.
     void NewGame(int16_t gameType, int32_t difficulty = 2);
-    // Each DoEvents runs one flash step at once while the flash timer ticks; `beforeStep` is
-    // called first, on every step.
-    void FlashAtOnce(std::function<void()> beforeStep = {});
+    // Each DoEvents runs one flash step at once while the flash timer ticks.
+    void FlashAtOnce();
 
     TestServices services;
     ManualTimer flashTimer;
