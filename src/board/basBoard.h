@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+struct ArticleResult;
+
 // Blocks in a falling piece: 3 in the word and colour games, 1 in the article game.
 extern int16_t PieceSize;
 
@@ -34,7 +36,12 @@ void FreezePiece(Board& board);
 // Awards the hard-drop bonus, once per piece.
 void DropPiece(Board& board);
 
-// The next falling piece, with help from the blocks exposed on the board.
+// The most draws for one block of a word piece or one cell of the noun row. Only a store in
+// which (almost) nothing qualifies comes near it; the game refuses to start with such a store.
+constexpr int32_t kMaxDraws = 100000;
+
+// The next falling piece, with help from the blocks exposed on the board. A word block that
+// finds no qualifying entry within kMaxDraws tries stays blank (entry 0, no text).
 void NewPiece(Board& board, platform::Surface& surface);
 // True when the cell is occupied and its top, left or right neighbour is empty.
 bool IsExposed(Board& board, const int16_t& column, const int16_t& row);
@@ -45,11 +52,31 @@ int16_t ArticleGroup(const std::string& article);
 // true when something matched.
 bool CheckBoard(Board& board, platform::Surface& surface);
 void MarkWord(Board& board, int16_t wordIndex);
+// Marks the colour line that starts at a cell, along a step, on GameBoard or on `board`.
 void MarkLine(int startColumn, int startRow, int stepAcross, int stepDown);
+void MarkLine(Board& board, int startColumn, int startRow, int stepAcross, int stepDown);
+// Marks a noun that takes the article of the last landed block, on GameBoard or on `board`;
+// true when it matched.
 bool MatchArticle(int16_t column, int16_t row);
+bool MatchArticle(Board& board, int16_t column, int16_t row);
 // Lets blocks fall into the gaps below them; true when at least one fell.
 bool CollapseBoard(Board& board);
 
 // Raises the board by one row and fills the bottom row with nouns; false when an occupied
-// cell of the top row was pushed off.
+// cell of the top row was pushed off. A cell that finds no qualifying noun within kMaxDraws
+// draws keeps its last draw.
 bool AddBottomRow(Board& board, platform::Surface& surface);
+
+// Which word-store entries the games may draw. The width limit is a seventh of the surface's
+// scale width less 4, in single precision.
+float BlockTextLimit(platform::Surface& surface);
+// Word game: both words of the entry fit a block and its level lies within 1 of `difficulty`.
+bool WordQualifies(int16_t index, int32_t difficulty, platform::Surface& surface);
+// Article game: the entry is a noun whose learnt-language word carries a primary article of
+// `language`, its level lies within 1 of `difficulty` and the whole word fits a block. `split`
+// receives the word split into its article and the noun.
+bool NounQualifies(int16_t index, int32_t difficulty, int16_t language, platform::Surface& surface,
+                   ArticleResult& split);
+// True when some entry 1 to WordCount qualifies: a word or article game needs one to start.
+bool AnyWordQualifies(int32_t difficulty, platform::Surface& surface);
+bool AnyNounQualifies(int32_t difficulty, int16_t language, platform::Surface& surface);

@@ -39,6 +39,11 @@ std::string BoardPicture(const Board& board) {
 }
 
 void SetBoard(Board& board, const std::vector<std::string>& rows) {
+    SetBoard(board, rows, {});
+}
+
+void SetBoard(Board& board, const std::vector<std::string>& rows,
+              const std::map<char, Cell>& legend) {
     ASSERT_LE(rows.size(), static_cast<std::size_t>(kRows));
     const std::vector<std::string> full = PadToBoard(rows);
     for (int r = 1; r <= kRows; ++r) {
@@ -48,7 +53,10 @@ void SetBoard(Board& board, const std::vector<std::string>& rows) {
             const char ch = row[static_cast<std::size_t>(c - 1)];
             ClearCell(board, static_cast<int16_t>(c), static_cast<int16_t>(r));
             Cell& cell = board.Cells(c, r);
-            if (ch >= '1' && ch <= '9') {
+            if (const auto found = legend.find(ch); found != legend.end()) {
+                CopyCell(cell, found->second);
+                cell.IsEmpty = false;
+            } else if (ch >= '1' && ch <= '9') {
                 cell.IsEmpty = false;
                 cell.Colour = ch - '0';
             } else if (ch >= 'A' && ch <= 'Z') {
