@@ -211,6 +211,7 @@ private Q_SLOTS:
         } else {
             window.close();
         }
+        QVERIFY(window.isHidden());
         QCOMPARE(frmHighScores::Loaded(), nullptr);
         QCOMPARE(FileBytes("RUROZA05.HGH"),
                  " 100\r\nP1\r\n 95\r\nBo\r\n 90\r\nP2\r\n 80\r\nP3\r\n" + NeverSet(6));

@@ -203,12 +203,10 @@ void frmHighScores::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmHighScores::closeEvent(QCloseEvent* event) {
-    if (unloading_) {
-        event->accept();
-        return;
-    }
-    event->ignore();
+    // The close that Unload asks for inside this one is swallowed by the toolkit; accepting
+    // this one hides the window.
     imgClose_Click();
+    event->accept();
 }
 
 bool frmHighScores::eventFilter(QObject* watched, QEvent* event) {
