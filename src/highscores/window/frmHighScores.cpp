@@ -174,7 +174,6 @@ void frmHighScores::txtAddName_LostFocus() {
 }
 
 void frmHighScores::Unload() {
-    unloading_ = true;
     close();
     if (loaded_ == this) {
         loaded_ = nullptr;
