@@ -1,0 +1,50 @@
+// The high-score list files: their names, and the twenty lines of score and name texts that
+// hold the ten places of one list in the program folder.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int16_t kHighScorePlaces = 10;
+// What a place shows until a file or a new score gives it other texts.
+inline constexpr const char* kNeverSetScore = "0";
+inline constexpr const char* kNeverSetName = "- - - ";
+// The longest line kept when reading; the rest of a longer line is skipped. It is also the
+// most a name box takes, so every typed name reads back whole.
+inline constexpr std::size_t kMaxHighScoreLine = 32767;
+
+// The texts of one place: the score as shown and the name as Windows-1252 bytes.
+struct HighScoreEntry {
+    std::string Score;
+    std::string Name;
+    bool operator==(const HighScoreEntry&) const = default;
+};
+
+// "VOKSKF", "RUROZA" or "SKF" by game type (none for another type), the learnt language as
+// two digits (always 01 in the colour game), and ".HGH".
+std::string HighScoreFileName(int16_t gameType, int16_t language);
+
+// A score as the lists show it: a blank before a number that is not negative.
+std::string ScoreText(int16_t score);
+
+// The number at the start of a shown score (blanks skipped, an optional sign, the digits that
+// follow), 0 when there is none; held within the 16-bit range.
+int16_t ScoreValue(std::string_view shown);
+
+// The places of a list, best first, as far as the lines reach: each needs its score line and
+// its name line. A score line that is not a whole 16-bit number reads as 0; a name is its
+// whole line. No more than twenty lines are read.
+std::vector<HighScoreEntry> ReadHighScores(std::istream& in);
+
+// The places of the list file `fileName` in the program folder; none when it cannot be read.
+std::vector<HighScoreEntry> ReadHighScoreFile(const std::string& fileName);
+
+// Replaces the list file `fileName` in the program folder with the places' texts, each line
+// ending in CR LF; a line break inside a text is written as a blank, so that every text stays
+// on its own line. Returns the description of the failure, empty once the file is written.
+std::string WriteHighScoreFile(const std::string& fileName,
+                               const std::vector<HighScoreEntry>& places);

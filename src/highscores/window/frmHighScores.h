@@ -1,0 +1,65 @@
+// The high-score window: ten places of one list, a name box for a new entry and the OK
+// picture that writes the list and closes the window. Modeless, and loaded at most once.
+#pragma once
+
+#include "platform/qt/PictureBox.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class frmHighScores : public QWidget {
+    Q_OBJECT
+public:
+    ~frmHighScores() override;
+
+    // The loaded window, or null.
+    static frmHighScores* Loaded();
+    // The loaded window; a fresh one, centred and showing its design texts, when none is
+    // loaded or the loaded one is closing.
+    static frmHighScores& Load();
+
+    // Place numbers, indices 0 to 9; score and name of the places 1 to 10.
+    QLabel* c(int16_t index) const;
+    QLabel* lblScore(int16_t index) const;
+    QLabel* lblName(int16_t index) const;
+    // The name box; its "Tag" property holds the number of the place it serves, as text.
+    QLineEdit* txtAddName;
+    // Never shown: the name of the list file the window shows.
+    QLineEdit* txtFilename;
+    PictureBox* imgClose;
+
+    void Form_Load();
+    // Sees every character typed in the window before the focused control does; sets
+    // `KeyAscii` to 0 when the key is spent.
+    void Form_KeyPress(int16_t& KeyAscii);
+    void imgClose_Click();
+    void txtAddName_LostFocus();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // A close asked for by the window's frame closes the way OK does.
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    frmHighScores();
+    // Hands a key press to Form_KeyPress; true when it was spent there.
+    bool PreviewKey(const QKeyEvent& key);
+    void Unload();
+
+    static frmHighScores* loaded_;
+    std::array<QLabel*, 10> c_{};
+    std::array<QLabel*, 11> lblScore_{}; // slot 0 unused
+    std::array<QLabel*, 11> lblName_{};  // slot 0 unused
+    QImage background_;
+    bool unloading_ = false;
+};
+
+// The character code of a key press: 13 for Enter, the typed character otherwise; 0 for keys
+// that type nothing.
+int16_t CharacterCode(const QKeyEvent& key);

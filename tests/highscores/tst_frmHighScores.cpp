@@ -1,0 +1,368 @@
+// The high-score window: its layout, inserting a score, the three ways of closing it that
+// write the list, write failures, and lists shown while the window is open.
+#include "highscores/window/basHighScore.h"
+#include "highscores/window/frmHighScores.h"
+#include "support/Doubles.h"
+
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace {
+
+const std::string kFailure =
+    "The following error occurred when attempting to write the highscore file: ";
+
+std::string NeverSet(int places) {
+    std::string bytes;
+    for (int k = 0; k < places; ++k) {
+        bytes += "0\r\n- - - \r\n";
+    }
+    return bytes;
+}
+
+// A file of the given scores, the names "P1", "P2"... in order.
+std::string ListFile(const std::vector<int>& scores) {
+    std::string bytes;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        bytes += " " + std::to_string(scores[i]) + "\r\nP" + std::to_string(i + 1) + "\r\n";
+    }
+    return bytes;
+}
+
+frmHighScores& Window() {
+    frmHighScores* window = frmHighScores::Loaded();
+    if (window == nullptr) {
+        qFatal("the high-score window is not loaded");
+    }
+    return *window;
+}
+
+QStringList Scores() {
+    QStringList texts;
+    for (int16_t k = 1; k <= 10; ++k) {
+        texts << Window().lblScore(k)->text();
+    }
+    return texts;
+}
+
+QStringList Names() {
+    QStringList texts;
+    for (int16_t k = 1; k <= 10; ++k) {
+        texts << Window().lblName(k)->text();
+    }
+    return texts;
+}
+
+// Lets a window that closed go away for good.
+void FinishUnloading() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A failure message that, while it waits, shows another list (a game lost meanwhile).
+class MessagesThatShowAList : public ScriptedMessages {
+public:
+    platform::MsgResult Show(const std::string& text, platform::MsgButtons buttons) override {
+        AddHighScore(30, "RUROZA02.HGH");
+        return ScriptedMessages::Show(text, buttons);
+    }
+};
+
+} // namespace
+
+class tst_frmHighScores : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { services = std::make_unique<TestServices>(); }
+
+    void cleanup() {
+        delete frmHighScores::Loaded();
+        FinishUnloading();
+        std::filesystem::permissions(services->folder, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
+        services.reset();
+    }
+
+    void freshWindowLayout() {
+        ShowHighScores("SKF01.HGH");
+        frmHighScores& window = Window();
+        QCOMPARE(window.windowTitle(), QStringLiteral("High scores"));
+        QCOMPARE(window.size(), QSize(406, 339));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(window.pos(), QPoint((screen.width() - 406) / 2, (screen.height() - 339) / 2));
+        QCOMPARE(window.txtFilename->text(), QStringLiteral("SKF01.HGH"));
+        QVERIFY(window.txtFilename->isHidden());
+        QVERIFY(window.txtAddName->isHidden());
+        QCOMPARE(Scores(), QStringList(10, QStringLiteral("0")));
+        QCOMPARE(Names(), QStringList(10, QStringLiteral("- - - ")));
+
+        QCOMPARE(window.c(0)->text(), QStringLiteral("1"));
+        QCOMPARE(window.c(9)->text(), QStringLiteral("10"));
+        QCOMPARE(window.c(9)->geometry(), QRect(12, 233, 27, 25));
+        QCOMPARE(window.lblScore(1)->geometry(), QRect(323, 17, 67, 25));
+        QCOMPARE(window.lblScore(2)->geometry(), QRect(324, 41, 67, 25));
+        QCOMPARE(window.lblName(10)->geometry(), QRect(55, 233, 268, 21));
+        QCOMPARE(window.imgClose->geometry(), QRect(9, 278, 387, 44));
+        QCOMPARE(window.imgClose->cursor().hotSpot(), QPoint(12, 1));
+
+        const QFont score = window.lblScore(5)->font();
+        QCOMPARE(score.family(), QStringLiteral("Verdana"));
+        QCOMPARE(score.pointSizeF(), 9.75);
+        QVERIFY(score.bold());
+        QVERIFY(!window.lblName(5)->font().bold());
+        QVERIFY(window.c(3)->font().bold());
+        QCOMPARE(window.txtAddName->font().pointSizeF(), 8.25);
+        QVERIFY(window.txtAddName->font().bold());
+
+        const QImage face = window.grab().toImage();
+        QCOMPARE(QColor(face.pixel(0, 0)), QColor(Qt::black));
+        QCOMPARE(QColor(face.pixel(405, 338)), QColor(Qt::black));
+        QCOMPARE(QColor(face.pixel(5, 5)), QColor(Qt::white));
+    }
+
+    void insertion_data() {
+        QTest::addColumn<std::vector<int>>("listed");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<int>("place"); // 0: not inserted
+
+        const std::vector<int> full{100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
+        QTest::newRow("above every score") << full << 150 << 1;
+        QTest::newRow("a tie goes below") << full << 70 << 5;
+        QTest::newRow("between two") << full << 85 << 3;
+        QTest::newRow("equal to place 10") << full << 10 << 0;
+        QTest::newRow("below place 10") << full << 5 << 0;
+        QTest::newRow("first score of a list without a file") << std::vector<int>{} << 40 << 1;
+        QTest::newRow("zero into an empty list") << std::vector<int>{} << 0 << 0;
+        QTest::newRow("below a short list") << std::vector<int>{100, 90} << 50 << 3;
+    }
+
+    void insertion() {
+        QFETCH(std::vector<int>, listed);
+        QFETCH(int, score);
+        QFETCH(int, place);
+        if (!listed.empty()) {
+            std::ofstream(services->folder + "/VOKSKF03.HGH", std::ios::binary) << ListFile(listed);
+        }
+        ShowHighScores("VOKSKF03.HGH");
+        const QStringList scoresBefore = Scores();
+        const QStringList namesBefore = Names();
+
+        AddHighScore(static_cast<int16_t>(score), "VOKSKF03.HGH");
+        frmHighScores& window = Window();
+        if (place == 0) {
+            QVERIFY(window.isVisible());
+            QVERIFY(window.txtAddName->isHidden());
+            QCOMPARE(Scores(), scoresBefore);
+            QCOMPARE(Names(), namesBefore);
+            return;
+        }
+        QStringList scores = scoresBefore;
+        QStringList names = namesBefore;
+        scores.insert(place - 1, " " + QString::number(score));
+        names.insert(place - 1, namesBefore[place - 1]);
+        QCOMPARE(Scores(), scores.mid(0, 10));
+        QCOMPARE(Names(), names.mid(0, 10));
+
+        const auto k = static_cast<int16_t>(place);
+        QVERIFY(!window.txtAddName->isHidden());
+        QCOMPARE(window.txtAddName->geometry(), window.lblName(k)->geometry());
+        QCOMPARE(window.txtAddName->property("Tag").toString(), QString::number(place));
+        QCOMPARE(window.txtAddName->text(), QString());
+        QCOMPARE(window.focusWidget(), window.txtAddName);
+    }
+
+    void firstCloseCreatesTheFile() {
+        AddHighScore(120, "SKF01.HGH");
+        QTest::keyClicks(Window().txtAddName, "Ann");
+        QTest::keyClick(Window().txtAddName, Qt::Key_Return);
+        QCOMPARE(frmHighScores::Loaded(), nullptr);
+        QCOMPARE(FileBytes("SKF01.HGH"), " 120\r\nAnn\r\n" + NeverSet(9));
+        QVERIFY(services->messages.shown.empty());
+    }
+
+    void closingCommitsThePendingName_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("keypad Enter") << "keypad";
+        QTest::newRow("Space") << "space";
+        QTest::newRow("OK image") << "ok";
+        QTest::newRow("the frame's close") << "frame";
+    }
+
+    void closingCommitsThePendingName() {
+        QFETCH(QString, way);
+        std::ofstream(services->folder + "/RUROZA05.HGH", std::ios::binary)
+            << ListFile({100, 90, 80});
+        AddHighScore(95, "RUROZA05.HGH");
+        frmHighScores& window = Window();
+        QTest::keyClicks(window.txtAddName, "Bo");
+        if (way == "enter") {
+            QTest::keyClick(window.txtAddName, Qt::Key_Return);
+        } else if (way == "keypad") {
+            QTest::keyClick(window.txtAddName, Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (way == "space") {
+            QTest::keyClick(window.txtAddName, Qt::Key_Space);
+        } else if (way == "ok") {
+            QTest::mouseClick(window.imgClose, Qt::LeftButton);
+        } else {
+            window.close();
+        }
+        QVERIFY(window.isHidden());
+        QCOMPARE(frmHighScores::Loaded(), nullptr);
+        QCOMPARE(FileBytes("RUROZA05.HGH"),
+                 " 100\r\nP1\r\n 95\r\nBo\r\n 90\r\nP2\r\n 80\r\nP3\r\n" + NeverSet(6));
+    }
+
+    void closingWithoutANameBoxRewritesTheList() {
+        std::ofstream(services->folder + "/SKF01.HGH", std::ios::binary)
+            << "120\r\nAnn\r\n  7\r\nBo, Cy\r\n";
+        ShowHighScores("SKF01.HGH");
+        QTest::keyClick(&Window(), Qt::Key_Space);
+        QCOMPARE(frmHighScores::Loaded(), nullptr);
+        QCOMPARE(FileBytes("SKF01.HGH"), " 120\r\nAnn\r\n 7\r\nBo, Cy\r\n" + NeverSet(8));
+    }
+
+    void anEmptyNameIsWrittenAsAnEmptyLine() {
+        AddHighScore(5, "SKF01.HGH");
+        QTest::keyClick(Window().txtAddName, Qt::Key_Return);
+        QCOMPARE(FileBytes("SKF01.HGH"), " 5\r\n\r\n" + NeverSet(9));
+        ShowHighScores("SKF01.HGH");
+        QCOMPARE(Window().lblName(1)->text(), QString());
+    }
+
+    void otherKeysLeaveTheWindowOpen() {
+        AddHighScore(5, "SKF01.HGH");
+        frmHighScores& window = Window();
+        QTest::keyClick(window.txtAddName, Qt::Key_Escape);
+        QTest::keyClick(window.txtAddName, Qt::Key_Tab);
+        QTest::keyClicks(window.txtAddName, "x,\"<b>");
+        QTest::keyClick(&window, Qt::Key_A);
+        QCOMPARE(frmHighScores::Loaded(), &window);
+        QCOMPARE(window.txtAddName->text(), QStringLiteral("x,\"<b>"));
+        QVERIFY(!std::filesystem::exists(services->folder + "/SKF01.HGH"));
+    }
+
+    void namesAreStoredInWindows1252AndShownAsTyped() {
+        AddHighScore(5, "SKF01.HGH");
+        Window().txtAddName->setText(QString::fromUtf8("J\xC3\xB6rg\xE2\x86\x92<b>&amp;"));
+        QTest::keyClick(Window().txtAddName, Qt::Key_Return);
+        QCOMPARE(FileBytes("SKF01.HGH"), " 5\r\nJ\xF6rg?<b>&amp;\r\n" + NeverSet(9));
+        ShowHighScores("SKF01.HGH");
+        QCOMPARE(Window().lblName(1)->text(), QString::fromUtf8("J\xC3\xB6rg?<b>&amp;"));
+        QCOMPARE(Window().lblName(1)->textFormat(), Qt::PlainText);
+    }
+
+    void aFolderInPlaceOfTheFile() {
+        std::filesystem::create_directory(services->folder + "/SKF01.HGH");
+        AddHighScore(50, "SKF01.HGH");
+        QTest::keyClicks(Window().txtAddName, "Ann");
+        QTest::keyClick(Window().txtAddName, Qt::Key_Return);
+        QCOMPARE(services->messages.shown, std::vector<std::string>{kFailure + "Is a directory"});
+        QCOMPARE(frmHighScores::Loaded(), nullptr);
+    }
+
+    void aReadOnlyProgramFolder() {
+        AddHighScore(50, "SKF01.HGH");
+        std::filesystem::permissions(services->folder, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        QTest::mouseClick(Window().imgClose, Qt::LeftButton);
+        QCOMPARE(frmHighScores::Loaded(), nullptr);
+        if (services->messages.shown.empty()) {
+            QSKIP("this user may write into a read-only folder");
+        }
+        QCOMPARE(services->messages.shown,
+                 std::vector<std::string>{kFailure + "Permission denied"});
+        QVERIFY(!std::filesystem::exists(services->folder + "/SKF01.HGH"));
+    }
+
+    void aListShownWhileANameIsPendingWritesThatNameFirst() {
+        std::ofstream(services->folder + "/VOKSKF01.HGH", std::ios::binary)
+            << ListFile({100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
+        AddHighScore(150, "VOKSKF01.HGH");
+        QTest::keyClicks(Window().txtAddName, "Ann");
+
+        ShowHighScores("RUROZA01.HGH");
+        frmHighScores& window = Window();
+        QVERIFY(window.txtAddName->isHidden());
+        QCOMPARE(window.txtFilename->text(), QStringLiteral("RUROZA01.HGH"));
+        QCOMPARE(Scores(), QStringList(10, QStringLiteral("0")));
+        QCOMPARE(Names(), QStringList(10, QStringLiteral("- - - ")));
+        QCOMPARE(FileBytes("VOKSKF01.HGH"),
+                 " 150\r\nAnn\r\n" + ListFile({100, 90, 80, 70, 60, 50, 40, 30, 20}));
+
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(FileBytes("RUROZA01.HGH"), NeverSet(10));
+    }
+
+    void aShortFileNeverKeepsTheEntriesOfAnotherList() {
+        std::ofstream(services->folder + "/VOKSKF02.HGH", std::ios::binary)
+            << ListFile({100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
+        std::ofstream(services->folder + "/VOKSKF04.HGH", std::ios::binary)
+            << " 7\r\nAnn\r\n 6\r\nBo\r\n 5\r\nCy\r\n 4\r\n";
+        ShowHighScores("VOKSKF02.HGH");
+        ShowHighScores("VOKSKF04.HGH");
+        QCOMPARE(Scores(), QStringList({" 7", " 6", " 5", "0", "0", "0", "0", "0", "0", "0"}));
+        QCOMPARE(Names()[3], QStringLiteral("- - - "));
+        QTest::keyClick(&Window(), Qt::Key_Return);
+        QCOMPARE(FileBytes("VOKSKF04.HGH"), " 7\r\nAnn\r\n 6\r\nBo\r\n 5\r\nCy\r\n" + NeverSet(7));
+    }
+
+    void losingTheFocusInsideTheWindowCommitsTheName() {
+        AddHighScore(5, "SKF01.HGH");
+        frmHighScores& window = Window();
+        QTest::keyClicks(window.txtAddName, "Ann");
+        QFocusEvent toOtherWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(window.txtAddName, &toOtherWindow);
+        QVERIFY(!window.txtAddName->isHidden());
+        QCOMPARE(window.lblName(1)->text(), QStringLiteral("- - - "));
+
+        QFocusEvent toAnotherControl(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(window.txtAddName, &toAnotherControl);
+        QVERIFY(window.txtAddName->isHidden());
+        QCOMPARE(window.lblName(1)->text(), QStringLiteral("Ann"));
+        QVERIFY(!std::filesystem::exists(services->folder + "/SKF01.HGH"));
+    }
+
+    void aListShownDuringAFailureMessageGetsAWindowOfItsOwn() {
+        MessagesThatShowAList messages;
+        platform::services().messages = &messages;
+        std::filesystem::create_directory(services->folder + "/SKF01.HGH");
+        ShowHighScores("SKF01.HGH");
+        frmHighScores* failing = &Window();
+        QTest::keyClick(failing, Qt::Key_Return);
+        QCOMPARE(messages.shown, std::vector<std::string>{kFailure + "Is a directory"});
+        frmHighScores* shown = frmHighScores::Loaded();
+        QVERIFY(shown != nullptr && shown != failing);
+        QCOMPARE(shown->txtFilename->text(), QStringLiteral("RUROZA02.HGH"));
+        QCOMPARE(shown->lblScore(1)->text(), QStringLiteral(" 30"));
+        QVERIFY(!shown->txtAddName->isHidden());
+        FinishUnloading();
+        QCOMPARE(frmHighScores::Loaded(), shown);
+    }
+
+    void aClosedWindowLoadsAfresh() {
+        AddHighScore(5, "SKF01.HGH");
+        Window().move(0, 0);
+        QTest::keyClick(Window().txtAddName, Qt::Key_Return);
+        FinishUnloading();
+        ShowHighScores("VOKSKF05.HGH");
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(Window().pos(), QPoint((screen.width() - 406) / 2, (screen.height() - 339) / 2));
+        QCOMPARE(Scores(), QStringList(10, QStringLiteral("0")));
+    }
+
+private:
+    std::string FileBytes(const std::string& name) const {
+        std::ifstream in(services->folder + "/" + name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::unique_ptr<TestServices> services;
+};
+
+QTEST_MAIN(tst_frmHighScores)
+#include "tst_frmHighScores.moc"
