@@ -8,6 +8,7 @@
 
 #include "board/Rnd.h"
 #include "board/basBoard.h"
+#include "platform/qt/QtServices.h"
 #include "vocabulary/VocabularyTable.h"
 #include "vocabulary/basCommon.h"
 
@@ -24,6 +25,7 @@ const char* const kSmallTable =
 
 GameFixture::GameFixture(int16_t gameType, const std::string& table) {
     namespace fs = std::filesystem;
+    InstallToolkitFonts();
     const fs::path built = qEnvironmentVariable("ROVUZU_PROGRAM_DIR").toStdString();
     for (const char* skin : {"Skin1", "Skin2", "Skin3"}) {
         fs::create_directory_symlink(built / skin, fs::path(services.folder) / skin);

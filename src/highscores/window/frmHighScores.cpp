@@ -47,8 +47,6 @@ frmHighScores* frmHighScores::loaded_ = nullptr;
 frmHighScores::frmHighScores()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint) {
-    // Where Verdana is not installed its labels still come out in a face of the same build.
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     setWindowTitle(QStringLiteral("High scores"));
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
