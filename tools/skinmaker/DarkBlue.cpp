@@ -16,7 +16,7 @@ const QColor kEdge(120, 185, 255);
 const QColor kPlate(5, 12, 36);
 // Light enough for black words, far enough apart to tell at a glance.
 const QColor kBlocks[] = {QColor(96, 178, 255), QColor(112, 214, 118), QColor(255, 214, 72),
-                          QColor(255, 146, 66), QColor(236, 128, 214)};
+                          QColor(255, 124, 44), QColor(236, 128, 214)};
 
 void GlassPanel(QPainter& painter, const QRectF& area, double radius, const QColor& top,
                 const QColor& bottom, const QColor& edge) {

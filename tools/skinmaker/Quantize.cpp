@@ -220,9 +220,12 @@ IndexedPicture Quantize(const QImage& picture, bool dither) {
         Refine(result.palette, fixed, bins);
     }
 
-    // Nearest entries, remembered per exact colour.
-    std::vector<int16_t> memo(1U << 24, -1);
+    // Nearest entries, remembered per exact colour once the first is looked up.
+    std::vector<int16_t> memo;
     const auto lookup = [&](int r, int g, int b) {
+        if (memo.empty()) {
+            memo.assign(std::size_t{1} << 24, -1);
+        }
         const std::size_t key = (static_cast<std::size_t>(r) << 16) | (g << 8) | b;
         if (memo[key] < 0) {
             memo[key] = static_cast<int16_t>(Nearest(result.palette, r, g, b));

@@ -187,7 +187,7 @@ private:
         painter.setPen(QPen(kInk, 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(outer.adjusted(2.5, 2.5, -2.5, -2.5), 5, 5);
-        painter.fillRect(box, kPlate);
+        painter.fillRect(box.adjusted(-2, -2, 2, 2), kPlate);
         painter.fillRect(QRectF(box.left(), box.bottom() + 1, box.width(), 1), kInk);
         const QPainterPath label =
             CentredText(QStringLiteral("SCORE"), PixelFont("Liberation Sans", 10, true, 2),

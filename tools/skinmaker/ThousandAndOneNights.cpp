@@ -419,7 +419,7 @@ private:
         painter.setPen(QPen(QBrush(Gold(outer.topLeft(), outer.bottomLeft())), 2.2));
         painter.setBrush(kPlate);
         painter.drawPath(Cartouche(outer, 9));
-        painter.fillRect(box, kPlate);
+        painter.fillRect(box.adjusted(-2, -2, 2, 2), kPlate);
         painter.fillRect(QRectF(box.left() + 10, box.bottom() + 1, box.width() - 20, 1),
                          QColor(200, 150, 70));
         const QPainterPath label =
