@@ -113,6 +113,15 @@ public:
         painter.setPen(QPen(QColor(255, 255, 255, 150), 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(body.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1, radius - 1);
+        // A candy gloss over the upper half.
+        const QRectF upper(body.left() + 3, body.top() + 2.5, body.width() - 6,
+                           body.height() * 0.42);
+        QLinearGradient gloss(upper.topLeft(), upper.bottomLeft());
+        gloss.setColorAt(0, QColor(255, 255, 255, 150));
+        gloss.setColorAt(1, QColor(255, 255, 255, 25));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gloss);
+        painter.drawRoundedRect(upper, radius - 2, radius - 2);
     }
 
     QColor Plate() const override { return kPlate; }
