@@ -82,18 +82,32 @@ QCursor HandCursor() {
     hand.fill(Qt::transparent);
     QPainter painter(&hand);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath outline;
-    // The index finger points up with its tip at (12, 1); three bent fingers and the thumb
-    // make up the fist below it.
-    outline.addRoundedRect(QRectF(9.5, 1, 5, 17), 2.5, 2.5);
-    outline.addRoundedRect(QRectF(14, 10, 4.5, 9), 2, 2);
-    outline.addRoundedRect(QRectF(18, 11, 4.5, 9), 2, 2);
-    outline.addRoundedRect(QRectF(22, 12, 4.5, 9), 2, 2);
-    outline.addRoundedRect(QRectF(9.5, 14, 17, 12), 4, 4);
-    outline.addRoundedRect(QRectF(4, 13, 7, 5), 2.5, 2.5);
-    painter.setPen(QPen(Qt::black, 1.2));
+    const auto rounded = [](double x, double y, double w, double h, double r) {
+        QPainterPath part;
+        part.addRoundedRect(QRectF(x, y, w, h), r, r);
+        return part;
+    };
+    // The index finger points up with its tip at (12, 1); three bent fingers, the thumb and
+    // the palm make up the fist, above a short cuff.
+    QPainterPath thumb = rounded(-2, -2.25, 9, 4.5, 2.25);
+    QTransform lean;
+    lean.translate(9, 18);
+    lean.rotate(-140);
+    thumb = lean.map(thumb);
+    const QPainterPath fist = rounded(9.5, 0.5, 5, 18, 2.5)
+                                  .united(rounded(14.5, 9.5, 4.5, 10, 2.2))
+                                  .united(rounded(18.5, 10.5, 4.5, 10, 2.2))
+                                  .united(rounded(22.5, 12, 4.5, 9, 2.2))
+                                  .united(rounded(9.5, 15.5, 17.5, 11, 3.5))
+                                  .united(thumb);
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::white);
-    painter.drawPath(outline.simplified());
+    painter.drawPath(fist);
+    painter.drawRect(QRectF(11.5, 26.5, 14, 4));
+    // Creases between the bent fingers.
+    painter.drawLine(QPointF(14.5, 11), QPointF(14.5, 16));
+    painter.drawLine(QPointF(18.5, 12), QPointF(18.5, 17));
+    painter.drawLine(QPointF(22.5, 13.5), QPointF(22.5, 18));
     painter.end();
     return QCursor(hand, 12, 1);
 }

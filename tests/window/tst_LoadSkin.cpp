@@ -1,0 +1,256 @@
+// Loading a skin: which files go into which controls, the board geometry from the block
+// strip, the backdrop on the board surface, and pictures that are missing or unreadable.
+#include "GifWriter.h"
+#include "support/Doubles.h"
+#include "vocabulary/basCommon.h"
+#include "window/frmMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+const QStringList kSkinFiles = {
+    "buttonstart.gif", "buttonsettings.gif", "Buttonabout.gif", "buttonexit.gif", "buttonsbig.gif",
+    "buttonsart.gif",  "buttons.gif",        "BG2.gif",         "numbers.gif",    "line.gif"};
+
+// Sizes that tell the pictures apart; the strips have the sizes of a real skin.
+const std::map<QString, QSize> kSizes = {
+    {"buttonstart.gif", {30, 10}}, {"buttonsettings.gif", {31, 10}}, {"Buttonabout.gif", {32, 10}},
+    {"buttonexit.gif", {33, 10}},  {"buttonsbig.gif", {1200, 32}},   {"buttonsart.gif", {1200, 30}},
+    {"buttons.gif", {384, 32}},    {"BG2.gif", {1280, 1024}},        {"numbers.gif", {110, 20}},
+    {"line.gif", {8, 100}}};
+
+// The colour of a picture of a skin: each file of each skin has one of its own.
+QRgb Shade(int skin, const QString& file) {
+    return qRgb(40 * skin, 10 + 20 * static_cast<int>(kSkinFiles.indexOf(file)), 90);
+}
+
+// A background whose pixels tell their position within a 16 by 8 tile (few enough colours
+// for the GIF to keep them exactly) and its skin in the corner.
+QImage Background(int skin) {
+    QImage picture(1280, 1024, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, qRgb((x % 16) * 16, (y % 8) * 32, 200));
+        }
+    }
+    picture.setPixel(0, 0, Shade(skin, "BG2.gif"));
+    return picture;
+}
+
+void WriteGifFile(const QImage& picture, const QString& path) {
+    QVERIFY2(WriteGif(picture, path, false).isEmpty(), qPrintable(path));
+}
+
+// Writes folder "Skin<skin>" into the program folder with all ten pictures; `sizes` replaces
+// the sizes of some.
+void WriteSkin(const std::string& programFolder, int skin,
+               const std::map<QString, QSize>& sizes = {}) {
+    const QDir folder(QString::fromStdString(programFolder) + QStringLiteral("/Skin%1").arg(skin));
+    QVERIFY(QDir().mkpath(folder.path()));
+    for (const QString& file : kSkinFiles) {
+        if (file == "BG2.gif") {
+            WriteGifFile(Background(skin), folder.filePath(file));
+            continue;
+        }
+        const auto custom = sizes.find(file);
+        QImage picture(custom != sizes.end() ? custom->second : kSizes.at(file),
+                       QImage::Format_RGB32);
+        picture.fill(Shade(skin, file));
+        WriteGifFile(picture, folder.filePath(file));
+    }
+}
+
+std::string SkinPath(const std::string& programFolder, int skin, const QString& file) {
+    return programFolder + "/Skin" + std::to_string(skin) + "/" + file.toStdString();
+}
+
+// The control that shows a file of the skin.
+PictureBox* ControlOf(frmMain& window, const QString& file) {
+    const std::map<QString, PictureBox*> controls = {
+        {"buttonstart.gif", window.imgStart},  {"buttonsettings.gif", window.imgSettings},
+        {"Buttonabout.gif", window.imgAbout},  {"buttonexit.gif", window.imgExit},
+        {"buttonsbig.gif", window.picButtons}, {"buttonsart.gif", window.picButtons},
+        {"buttons.gif", window.picButtons},    {"BG2.gif", window.picBG2},
+        {"numbers.gif", window.picNumbers},    {"line.gif", window.imgLine1}};
+    return controls.at(file);
+}
+
+// True when the control shows that picture of that skin.
+bool Shows(PictureBox* control, int skin, const QString& file) {
+    return !control->Image().isNull() && control->Image().pixel(0, 0) == Shade(skin, file);
+}
+
+void LoadSkinOfType(frmMain& window, int16_t skin, int16_t gameType) {
+    GameBoard.GameType = gameType;
+    window.LoadSkin(skin);
+}
+
+} // namespace
+
+class tst_LoadSkin : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        services = std::make_unique<TestServices>();
+        window = std::make_unique<frmMain>();
+    }
+    void cleanup() {
+        window.reset();
+        services.reset();
+        GameBoard = Board{};
+    }
+
+    void geometryComesFromTheStrip_data() {
+        QTest::addColumn<int>("gameType");
+        QTest::addColumn<QSize>("strip");
+        QTest::addColumn<int>("cellWidth");
+        QTest::addColumn<int>("cellHeight");
+        QTest::addColumn<int>("boardLeft");
+        QTest::newRow("word cells fill the surface") << 1 << QSize(1200, 32) << 100 << 32 << 0;
+        QTest::newRow("article strip") << 2 << QSize(1200, 30) << 100 << 30 << 0;
+        QTest::newRow("colour cells are centred") << 3 << QSize(384, 32) << 32 << 32 << 238;
+        QTest::newRow("a remainder is dropped") << 1 << QSize(1205, 32) << 100 << 32 << 0;
+        QTest::newRow("too wide halves toward zero") << 1 << QSize(1212, 32) << 101 << 32 << -3;
+    }
+    void geometryComesFromTheStrip() {
+        QFETCH(int, gameType);
+        QFETCH(QSize, strip);
+        QFETCH(int, cellWidth);
+        QFETCH(int, cellHeight);
+        QFETCH(int, boardLeft);
+        const QString file = gameType == 1   ? "buttonsbig.gif"
+                             : gameType == 2 ? "buttonsart.gif"
+                                             : "buttons.gif";
+        WriteSkin(services->folder, 2, {{file, strip}});
+        LoadSkinOfType(*window, 2, static_cast<int16_t>(gameType));
+        QVERIFY(services->messages.shown.empty());
+        QVERIFY(Shows(window->picButtons, 2, file));
+        QCOMPARE(GameBoard.CellWidth, cellWidth);
+        QCOMPARE(GameBoard.CellHeight, cellHeight);
+        QCOMPARE(GameBoard.BoardLeft, boardLeft);
+    }
+
+    void everyPictureReachesItsControl() {
+        WriteSkin(services->folder, 3);
+        LoadSkinOfType(*window, 3, 3);
+        QVERIFY(services->messages.shown.empty());
+        for (const QString file :
+             {"buttonstart.gif", "buttonsettings.gif", "Buttonabout.gif", "buttonexit.gif",
+              "buttons.gif", "BG2.gif", "numbers.gif", "line.gif"}) {
+            QVERIFY2(Shows(ControlOf(*window, file), 3, file), qPrintable(file));
+            if (file != "BG2.gif") {
+                QCOMPARE(ControlOf(*window, file)->size(), kSizes.at(file));
+            }
+        }
+    }
+
+    void colourGameShowsBothBarsWithOnePicture() {
+        WriteSkin(services->folder, 1);
+        window->imgLine1->hide();
+        window->imgLine2->hide();
+        LoadSkinOfType(*window, 1, 3);
+        QVERIFY(!window->imgLine1->isHidden());
+        QVERIFY(!window->imgLine2->isHidden());
+        QVERIFY(Shows(window->imgLine1, 1, "line.gif"));
+        // The file is read once: the second bar holds the very picture of the first.
+        QCOMPARE(window->imgLine2->Image().cacheKey(), window->imgLine1->Image().cacheKey());
+        QCOMPARE(window->imgLine2->size(), QSize(8, 100));
+    }
+
+    void otherGamesHideTheBars_data() {
+        QTest::addColumn<int>("gameType");
+        QTest::addColumn<QString>("strip");
+        QTest::newRow("words") << 1 << "buttonsbig.gif";
+        QTest::newRow("articles") << 2 << "buttonsart.gif";
+    }
+    void otherGamesHideTheBars() {
+        QFETCH(int, gameType);
+        QFETCH(QString, strip);
+        WriteSkin(services->folder, 2);
+        LoadSkinOfType(*window, 2, 3);
+        LoadSkinOfType(*window, 2, static_cast<int16_t>(gameType));
+        QVERIFY(window->imgLine1->isHidden());
+        QVERIFY(window->imgLine2->isHidden());
+        QVERIFY(Shows(window->picButtons, 2, strip));
+        QCOMPARE(GameBoard.CellWidth, 100);
+    }
+
+    void unknownGameTypeKeepsStripAndBars() {
+        WriteSkin(services->folder, 1);
+        LoadSkinOfType(*window, 1, 3);
+        LoadSkinOfType(*window, 1, 0);
+        QVERIFY(Shows(window->picButtons, 1, "buttons.gif"));
+        QVERIFY(!window->imgLine1->isHidden());
+        QCOMPARE(GameBoard.BoardLeft, 238);
+    }
+
+    void backdropPaintsOverTheBoard() {
+        WriteSkin(services->folder, 1);
+        LoadSkinOfType(*window, 1, 1);
+        window->Picture1->CopyRect(*window->picNumbers, 0, 0, 50, 20, 10, 10);
+        LoadSkinOfType(*window, 1, 1);
+        QCOMPARE(window->Picture1->Image().size(), QSize(700, 513));
+        QCOMPARE(window->Picture1->Image(), window->picBG2->Image().copy(290, 219, 700, 513));
+    }
+
+    void missingOrUnreadablePictureKeepsTheOldOne_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("gameType");
+        QTest::addColumn<bool>("garbage");
+        for (const QString& file : kSkinFiles) {
+            const int gameType = file == "buttonsbig.gif" ? 1 : file == "buttonsart.gif" ? 2 : 3;
+            QTest::newRow(qPrintable("missing " + file)) << file << gameType << false;
+        }
+        QTest::newRow("unreadable BG2.gif") << QString("BG2.gif") << 3 << true;
+        QTest::newRow("unreadable buttons.gif") << QString("buttons.gif") << 3 << true;
+    }
+    void missingOrUnreadablePictureKeepsTheOldOne() {
+        QFETCH(QString, file);
+        QFETCH(int, gameType);
+        QFETCH(bool, garbage);
+        WriteSkin(services->folder, 1, {{"buttonsbig.gif", {1212, 32}}});
+        LoadSkinOfType(*window, 1, static_cast<int16_t>(gameType));
+        const Board before = GameBoard;
+        const QImage oldBackground = window->picBG2->Image();
+
+        WriteSkin(services->folder, 2);
+        const std::string broken = SkinPath(services->folder, 2, file);
+        QFile::remove(QString::fromStdString(broken));
+        if (garbage) {
+            QFile text(QString::fromStdString(broken));
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("GIF89a but not really a picture");
+        }
+        LoadSkinOfType(*window, 2, static_cast<int16_t>(gameType));
+
+        QCOMPARE(services->messages.shown.size(), std::size_t{1});
+        QVERIFY2(services->messages.shown[0].find(broken) != std::string::npos,
+                 services->messages.shown[0].c_str());
+        PictureBox* control = ControlOf(*window, file);
+        QVERIFY(Shows(control, 1, file));
+        // The steps after it went on with the new skin.
+        if (file != "line.gif") {
+            QVERIFY(Shows(window->imgLine1, 2, "line.gif"));
+        }
+        QCOMPARE(window->imgLine2->Image().cacheKey(), window->imgLine1->Image().cacheKey());
+        if (control == window->picButtons) {
+            QCOMPARE(GameBoard.CellWidth, before.CellWidth);
+            QCOMPARE(GameBoard.BoardLeft, before.BoardLeft);
+        }
+        if (file == "BG2.gif") {
+            QCOMPARE(window->picBG2->Image(), oldBackground);
+        }
+    }
+
+private:
+    std::unique_ptr<TestServices> services;
+    std::unique_ptr<frmMain> window;
+};
+
+QTEST_MAIN(tst_LoadSkin)
+#include "tst_LoadSkin.moc"
