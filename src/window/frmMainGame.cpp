@@ -25,10 +25,6 @@ const char* const kNoWords =
     "The dictionary has no words for this game: none of its words in the chosen languages and "
     "difficulty fits a block. Please click the SETTINGS button and choose other languages, "
     "another game or another difficulty.";
-
-bool EnglishArticleGame() {
-    return ToLanguage == 2 && GameBoard.GameType == 2;
-}
 } // namespace
 
 void frmMain::imgStart_Click() {
