@@ -16,15 +16,13 @@ constexpr int32_t kBackdropTop = 219;
 
 // Loads one picture of the skin folder into a control. A file that is missing or cannot be
 // read leaves the control's picture as it was and says so; the skin goes on loading.
-bool LoadSkinPicture(PictureBox& control, const std::string& folder, const std::string& file) {
+void LoadSkinPicture(PictureBox& control, const std::string& folder, const std::string& file) {
     const std::string path = platform::ProgramPath(folder + "/" + file);
     const QString error = control.LoadPicture(QString::fromStdString(path));
-    if (error.isEmpty()) {
-        return true;
+    if (!error.isEmpty()) {
+        platform::ShowMessage("The skin picture \"" + path + "\" could not be loaded (" +
+                              error.toStdString() + ").");
     }
-    platform::ShowMessage("The skin picture \"" + path + "\" could not be loaded (" +
-                          error.toStdString() + ").");
-    return false;
 }
 
 } // namespace

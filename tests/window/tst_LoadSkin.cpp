@@ -54,7 +54,17 @@ void WriteSkin(const std::string& programFolder, int skin,
     QVERIFY(QDir().mkpath(folder.path()));
     for (const QString& file : kSkinFiles) {
         if (file == "BG2.gif") {
-            WriteGifFile(Background(skin), folder.filePath(file));
+            // Encoded once for each skin number: the test writes many folders.
+            static std::map<int, QByteArray> encoded;
+            QFile target(folder.filePath(file));
+            if (encoded.count(skin) == 0) {
+                WriteGifFile(Background(skin), target.fileName());
+                QVERIFY(target.open(QIODevice::ReadOnly));
+                encoded[skin] = target.readAll();
+            } else {
+                QVERIFY(target.open(QIODevice::WriteOnly));
+                target.write(encoded[skin]);
+            }
             continue;
         }
         const auto custom = sizes.find(file);

@@ -17,8 +17,9 @@ QString GifError(int code) {
 }
 } // namespace
 
-QString WriteGif(const QImage& picture, const QString& path, bool dither) {
-    const IndexedPicture indexed = Quantize(picture, dither);
+QString WriteGif(const QImage& picture, const QString& path, bool dither,
+                 const std::vector<QRgb>& keep) {
+    const IndexedPicture indexed = Quantize(picture, dither, keep);
     // The colour table's size must be a power of two.
     int tableSize = 2;
     int bits = 1;

@@ -32,8 +32,10 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold, double letterSp
 QPainterPath CentredText(const QString& text, const QFont& font, const QRectF& area) {
     QPainterPath path;
     path.addText(0, 0, font, text);
-    const QRectF ink = path.boundingRect();
-    path.translate(area.center() - ink.center());
+    // Across by the ink; down by the capitals, so that descenders do not lift a word.
+    const double capitals = QFontMetricsF(font).capHeight();
+    path.translate(area.center().x() - path.boundingRect().center().x(),
+                   area.center().y() + capitals / 2);
     return path;
 }
 

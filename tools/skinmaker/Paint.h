@@ -16,7 +16,7 @@ QColor WithAlpha(QColor colour, int alpha);
 
 // A font of the given family and pixel size.
 QFont PixelFont(const QString& family, int pixelSize, bool bold, double letterSpacing = 0);
-// The outline of a text whose ink is centred in `area`.
+// The outline of a text centred in `area`: its ink across, its capitals down.
 QPainterPath CentredText(const QString& text, const QFont& font, const QRectF& area);
 
 // A soft halo: the path stroked ever thinner in a faint colour.

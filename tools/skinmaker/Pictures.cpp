@@ -74,6 +74,9 @@ QImage BarPicture(const SkinArtist& artist, const QImage& background) {
 
 std::vector<SkinPicture> DrawSkin(const SkinArtist& artist) {
     const QImage background = artist.Background();
+    // The score box shows the background under it and the digits on their own cells: the
+    // plate must be one colour on both pictures.
+    const std::vector<QRgb> plate = {artist.Plate().rgb()};
     return {
         {"buttonstart.gif", ButtonPicture(artist, background, layout::kStart, "Start"), true},
         {"buttonsettings.gif", ButtonPicture(artist, background, layout::kSettings, "Settings"),
@@ -83,8 +86,8 @@ std::vector<SkinPicture> DrawSkin(const SkinArtist& artist) {
         {"buttonsbig.gif", BlockStrip(artist, layout::kWordCell), true},
         {"buttonsart.gif", BlockStrip(artist, layout::kWordCell), true},
         {"buttons.gif", BlockStrip(artist, layout::kColourCell), true},
-        {"BG2.gif", background, true},
-        {"numbers.gif", DigitStrip(artist), false},
+        {"BG2.gif", background, true, plate},
+        {"numbers.gif", DigitStrip(artist), false, plate},
         {"line.gif", BarPicture(artist, background), true},
     };
 }

@@ -10,7 +10,8 @@
 struct SkinPicture {
     QString file;
     QImage picture;
-    bool dither; // gradients that 256 colours would band
+    bool dither;                 // gradients that 256 colours would band
+    std::vector<QRgb> keep = {}; // colours that must come out exactly
 };
 
 std::vector<SkinPicture> DrawSkin(const SkinArtist& artist);

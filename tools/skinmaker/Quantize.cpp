@@ -156,7 +156,7 @@ void Refine(std::vector<QRgb>& palette, int fixed, const std::vector<Bin>& bins)
 
 } // namespace
 
-IndexedPicture Quantize(const QImage& picture, bool dither) {
+IndexedPicture Quantize(const QImage& picture, bool dither, const std::vector<QRgb>& keep) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     IndexedPicture result;
     result.width = rgb.width();
@@ -179,10 +179,17 @@ IndexedPicture Quantize(const QImage& picture, bool dither) {
             result.palette.push_back(colour);
         }
     } else {
+        for (QRgb colour : keep) {
+            colour |= 0xFF000000U;
+            if (counts.count(colour) != 0 && exact.count(colour) == 0) {
+                exact.emplace(colour, static_cast<int>(result.palette.size()));
+                result.palette.push_back(colour);
+            }
+        }
         std::vector<std::pair<int64_t, QRgb>> byCount;
         const auto flat = static_cast<int64_t>(kFlatShare * result.width * result.height);
         for (const auto& [colour, count] : counts) {
-            if (count >= flat) {
+            if (count >= flat && exact.count(colour) == 0) {
                 byCount.emplace_back(count, colour);
             }
         }

@@ -14,7 +14,7 @@ struct IndexedPicture {
 };
 
 // Pictures with at most 256 colours keep them all. Others get a median-cut palette refined by
-// k-means; colours that cover large flat areas get entries of their own and stay exact, so a
-// plate painted in one colour on two pictures stays the same colour on both. `dither` spreads
-// the remaining error (Floyd-Steinberg), which smooths gradients.
-IndexedPicture Quantize(const QImage& picture, bool dither);
+// k-means; the colours of `keep` and those that cover large flat areas get entries of their
+// own and stay exact, so a plate painted in one colour on two pictures stays the same colour
+// on both. `dither` spreads the remaining error (Floyd-Steinberg), which smooths gradients.
+IndexedPicture Quantize(const QImage& picture, bool dither, const std::vector<QRgb>& keep = {});

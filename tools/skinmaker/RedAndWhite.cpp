@@ -63,6 +63,16 @@ public:
                         PixelFont("Liberation Sans", 40, true, 5), QRectF(0, 128, 1280, 64));
         painter.setBrush(kInk);
         painter.drawPath(title);
+        // Three diamonds, growing toward the title, on either side of it.
+        for (int i = 0; i < 3; ++i) {
+            const double size = 4 + 2 * i;
+            for (double side : {-1.0, 1.0}) {
+                const QPointF at(640 + side * (title.boundingRect().width() / 2 + 64 - 20 * i),
+                                 160);
+                painter.drawPolygon(QPolygonF({at + QPointF(0, -size), at + QPointF(size, 0),
+                                               at + QPointF(0, size), at + QPointF(-size, 0)}));
+            }
+        }
 
         const QRectF board(layout::kUnderBoard);
         Frame(painter, board);

@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
         }
         for (const SkinPicture& item : DrawSkin(*artist)) {
             const QString path = QDir(folder).filePath(item.file);
-            const QString error = WriteGif(item.picture, path, item.dither);
+            const QString error = WriteGif(item.picture, path, item.dither, item.keep);
             if (!error.isEmpty()) {
                 std::fprintf(stderr, "skinmaker: %s: %s\n", qPrintable(path), qPrintable(error));
                 return 1;

@@ -8,9 +8,10 @@
 
 // A white area with a one-pixel black frame.
 QImage FramedBackground(int width, int height);
-// A light grey button with a black border and its caption in dark grey bold capitals.
+// A light grey button with rounded corners (white outside them, for the windows' white
+// backgrounds) and its caption in dark grey bold capitals.
 QImage PictureButton(int width, int height, const QString& caption);
-// The program's name in spaced capitals on a banner.
+// The program's name in spaced capitals on a blue banner with a piece of blocks at each end.
 QImage AboutBanner(int width, int height);
 // The program icon, 32 by 32.
 QIcon ProgramIcon();
