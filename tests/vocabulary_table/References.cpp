@@ -9,6 +9,7 @@ namespace {
 const char* const kHunspellDictionaries[LanguageCount] = {"sv_SE", "en_US", "de_DE", "fr_FR",
                                                           "es_ES"};
 const char* const kSpanishAnalyser = "/usr/share/apertium/apertium-eng-spa/spa-eng.automorf.bin";
+const char* const kSwedishDictionary = "/usr/share/hunspell/sv_SE.dic";
 const char* const kGermanWordList = "/usr/share/dictd/freedict-deu-eng.dict.dz";
 
 // Runs a program with the lines as its input and returns its output.
@@ -147,26 +148,36 @@ QHash<QString, QSet<QString>> GermanGenders(const QStringList& nouns, QString& e
     return genders;
 }
 
-bool EndsInVowel(const QString& noun) {
-    return QString("aeiouyåäöéAEIOUYÅÄÖÉ").contains(noun.back());
-}
-
-// Swedish: the definite singular that the hunspell dictionary accepts, "-et" or "-t" for "ett"
-// and "-en" or "-n" for "en" (a neuter plural like "husen" is told apart by "huset").
+// Swedish: the affix flags of the hunspell dictionary's nouns. "B" (after a consonant: "huset")
+// and "C" ("äpplet", "numret") make the neuter definite singular; "D" ("katten", after a
+// consonant) and "E" ("cykeln") the common one, but they also make neuter plurals ("husen",
+// "frön"), so they count only where no neuter flag stands.
 QHash<QString, QSet<QString>> SwedishGenders(const QStringList& nouns, QString& error) {
-    QStringList forms;
-    for (const QString& noun : nouns) {
-        forms << noun + (EndsInVowel(noun) ? "t" : "et") << noun + "n" << noun + "en";
+    QFile file(kSwedishDictionary);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error =
+            QString("cannot read %1 (scripts/install-deps.sh installs it)").arg(kSwedishDictionary);
+        return {};
     }
-    const QStringList known = Hunspell(Swedish, "-G", forms, error);
-    const QSet<QString> accepted(known.begin(), known.end());
+    const QSet<QString> wanted(nouns.begin(), nouns.end());
     QHash<QString, QSet<QString>> genders;
-    for (const QString& noun : nouns) {
-        if (accepted.contains(noun + (EndsInVowel(noun) ? "t" : "et"))) {
-            genders[noun] << "n";
-        } else if (accepted.contains(noun + "n") || accepted.contains(noun + "en")) {
-            genders[noun] << "c";
+    QHash<QString, bool> neuter;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        const QString word = line.section('/', 0, 0);
+        if (!wanted.contains(word)) {
+            continue;
         }
+        const QString flags = line.section('/', 1);
+        const bool afterConsonant = !word.endsWith('a');
+        if (flags.contains('C') || (flags.contains('B') && afterConsonant)) {
+            neuter[word] = true;
+        } else if (flags.contains('E') || (flags.contains('D') && afterConsonant)) {
+            neuter.insert(word, neuter.value(word, false));
+        }
+    }
+    for (auto it = neuter.cbegin(); it != neuter.cend(); ++it) {
+        genders[it.key()] << (it.value() ? "n" : "c");
     }
     return genders;
 }
@@ -210,7 +221,7 @@ bool GenderAgrees(const QString& article, const QSet<QString>& reference) {
 QString GenderReference(Language language) {
     switch (language) {
     case Swedish:
-        return "hunspell sv_SE definite forms";
+        return "hunspell sv_SE affix flags";
     case German:
         return "Ding German-English word list";
     case French:

@@ -26,12 +26,13 @@ QByteArray ReadData(const QString& name) {
     return file.readAll();
 }
 
-// "sv word" lines of an allow-list, comments and empty lines skipped.
+// "sv word" lines of an allow-list; a "#" starts a comment.
 QSet<QString> ReadAllowList(const QString& name) {
     QSet<QString> entries;
     for (const QString& line : QString::fromUtf8(ReadData(name)).split('\n')) {
-        if (!line.trimmed().isEmpty() && !line.startsWith('#')) {
-            entries << line.trimmed();
+        const QString entry = line.section('#', 0, 0).trimmed();
+        if (!entry.isEmpty()) {
+            entries << entry;
         }
     }
     return entries;
@@ -230,8 +231,10 @@ private Q_SLOTS:
                 ReferenceGenders(language, articleOf.keys(), error);
             QVERIFY2(error.isEmpty(), qPrintable(error));
             int checked = 0;
+            QStringList unknown;
             for (auto it = articleOf.cbegin(); it != articleOf.cend(); ++it) {
                 if (!reference.contains(it.key())) {
+                    unknown << shownAs[it.key()];
                     continue;
                 }
                 ++checked;
@@ -251,6 +254,9 @@ private Q_SLOTS:
             }
             qInfo("%s: %d of %d nouns checked against the %s", qPrintable(LanguageCode(language)),
                   checked, int(articleOf.size()), qPrintable(GenderReference(language)));
+            unknown.sort();
+            qInfo("%s: not in the reference, checked by hand: %s",
+                  qPrintable(LanguageCode(language)), qPrintable(unknown.join(", ")));
         }
         for (const QString& entry : allowed - used) {
             qWarning("gender-allow.txt: \"%s\" is no longer needed", qPrintable(entry));
