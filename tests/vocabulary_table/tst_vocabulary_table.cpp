@@ -183,14 +183,12 @@ private Q_SLOTS:
             QString error;
             const QSet<QString> misspelt = Misspelt(language, tokens, error);
             QVERIFY2(error.isEmpty(), qPrintable(error));
-            for (const QString& token : tokens) {
-                if (!misspelt.contains(token)) {
-                    continue;
-                }
-                if (allowed.contains(Entry(language, token))) {
-                    used << Entry(language, token);
+            // What hunspell reports, whether a whole token or the part of one it split off.
+            for (const QString& word : misspelt) {
+                if (allowed.contains(Entry(language, word))) {
+                    used << Entry(language, word);
                 } else {
-                    problems << Entry(language, token);
+                    problems << Entry(language, word);
                 }
             }
         }
