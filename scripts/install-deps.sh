@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core fonts-liberation
     xvfb xauth
     hunspell hunspell-sv hunspell-en-us hunspell-de-de hunspell-fr hunspell-es
+    apertium-eng-spa lttoolbox dict-freedict-deu-eng
 )
 
 missing=()

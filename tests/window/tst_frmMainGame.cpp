@@ -151,7 +151,9 @@ private Q_SLOTS:
                 game.form->tmrAnimation_Timer();
             }
         };
-        game.PlayOneLanding();
+        for (int ticks = 0; ticks < 100 && clicks == 0; ++ticks) {
+            game.Tick();
+        }
         QCOMPARE(clicks, 1);
         QCOMPARE(GameBoard.PieceCount, 0); // the new game started once the landing ended
         QCOMPARE(game.form->Timer1->Interval(), 500);
