@@ -162,11 +162,14 @@ private Q_SLOTS:
     void aPauseDuringALandingHoldsAfterIt() {
         GameFixture game(3);
         game.form->imgStart_Click();
+        bool pressed = false;
         game.services.pump.onDoEvents = [&] {
-            if (game.form->Landing()) {
+            if (game.form->Landing() && !pressed) {
+                pressed = true;
                 game.form->Form_KeyDown(80, 0);
                 game.form->Form_KeyDown(37, 0);
-                game.services.pump.onDoEvents = nullptr;
+            }
+            if (game.form->tmrAnimation->Enabled() && game.form->tmrAnimation->Interval() > 0) {
                 game.form->tmrAnimation_Timer();
             }
         };
