@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "board/basBoard.h"
+#include "highscores/window/frmHighScores.h"
 #include "vocabulary/basCommon.h"
 #include "window/GameFixture.h"
 
@@ -33,12 +34,14 @@ class tst_frmMainGame : public QObject {
 private Q_SLOTS:
     void everyGameTypePlaysToGameOver_data() {
         QTest::addColumn<int>("gameType");
-        QTest::newRow("words") << 1;
-        QTest::newRow("articles") << 2;
-        QTest::newRow("colours") << 3;
+        QTest::addColumn<QString>("listFile");
+        QTest::newRow("words") << 1 << "VOKSKF03.HGH";
+        QTest::newRow("articles") << 2 << "RUROZA03.HGH";
+        QTest::newRow("colours") << 3 << "SKF01.HGH";
     }
     void everyGameTypePlaysToGameOver() {
         QFETCH(int, gameType);
+        QFETCH(QString, listFile);
         GameFixture game(static_cast<int16_t>(gameType));
         game.form->imgStart_Click();
         QVERIFY(!GameBoard.GameOver);
@@ -50,6 +53,32 @@ private Q_SLOTS:
         QVERIFY(!game.form->Timer1->Enabled());
         QCOMPARE(game.form->Timer1->Interval(), 0);
         QVERIFY(GameBoard.PieceCount > 0);
+
+        // The score enters the list of the game and the learnt language, with a name.
+        frmHighScores* list = frmHighScores::Loaded();
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->txtFilename->text(), listFile);
+        QVERIFY(GameBoard.Score > 0);
+        QCOMPARE(list->lblScore(1)->text(), QStringLiteral(" %1").arg(GameBoard.Score));
+        QVERIFY(list->txtAddName->isVisible());
+        list->txtAddName->setText(QStringLiteral("Ann"));
+        list->imgClose_Click();
+        QFile written(QString::fromStdString(game.services.folder) + "/" + listFile);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith(QStringLiteral(" %1\r\nAnn\r\n")
+                                                 .arg(GameBoard.Score)
+                                                 .toLatin1()));
+    }
+
+    void aScoreBeyondTheListsRangeEntersAsTheLargest() {
+        GameFixture game(3);
+        game.form->imgStart_Click();
+        GameBoard.Score = 40000;
+        game.PlayUntilOver();
+        frmHighScores* list = frmHighScores::Loaded();
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->lblScore(1)->text(), QStringLiteral(" 32767"));
+        list->imgClose_Click();
     }
 
     void theTickShortensByOneMillisecondALandingDownToOne() {
