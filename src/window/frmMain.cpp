@@ -103,6 +103,10 @@ void frmMain::Form_Load() {
     InitBoard(GameBoard);
     LoadSkin(Skin);
     Form_Resize();
+    // Without a window manager a maximized state is only a wish: take the screen's size too.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(screen->availableGeometry());
+    }
     setWindowState(Qt::WindowMaximized);
 }
 

@@ -1,27 +1,26 @@
 // The playable main window of the window tests.
 #include "window/GameFixture.h"
 
-#include <QtTest>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "board/Rnd.h"
 #include "board/basBoard.h"
 #include "platform/qt/QtServices.h"
 #include "vocabulary/VocabularyTable.h"
 #include "vocabulary/basCommon.h"
 
-const char* const kSmallTable =
-    "1\t2\ten hund\tdog\tder Hund\tchien (m)\tperro (m)\n"
-    "1\t2\ten katt\tcat\tdie Katze\tchat (m)\tgato (m)\n"
-    "1\t2\tett hus\thouse\tdas Haus\tmaison (f)\tcasa (f)\n"
-    "1\t2\tett bord\ttable\tder Tisch\ttable (f)\tmesa (f)\n"
-    "1\t2\ten bil\tcar\tdas Auto\tvoiture (f)\tcoche (m)\n"
-    "2\t2\tspringa\trun\tlaufen\tcourir\tcorrer\n"
-    "3\t2\tstor\tbig\tgroß\tgrand\tgrande\n"
-    "4\t2\tofta\toften\toft\tsouvent\ta menudo\n"
-    "5\t2\toch\tand\tund\tet\ty\n";
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+const char* const kSmallTable = "1\t2\ten hund\tdog\tder Hund\tchien (m)\tperro (m)\n"
+                                "1\t2\ten katt\tcat\tdie Katze\tchat (m)\tgato (m)\n"
+                                "1\t2\tett hus\thouse\tdas Haus\tmaison (f)\tcasa (f)\n"
+                                "1\t2\tett bord\ttable\tder Tisch\ttable (f)\tmesa (f)\n"
+                                "1\t2\ten bil\tcar\tdas Auto\tvoiture (f)\tcoche (m)\n"
+                                "2\t2\tspringa\trun\tlaufen\tcourir\tcorrer\n"
+                                "3\t2\tstor\tbig\tgroß\tgrand\tgrande\n"
+                                "4\t2\tofta\toften\toft\tsouvent\ta menudo\n"
+                                "5\t2\toch\tand\tund\tet\ty\n";
 
 GameFixture::GameFixture(int16_t gameType, const std::string& table) {
     namespace fs = std::filesystem;
@@ -56,9 +55,13 @@ GameFixture::GameFixture(int16_t gameType, const std::string& table) {
     form->LoadSkin(Skin);
 }
 
-GameFixture::~GameFixture() { form.reset(); }
+GameFixture::~GameFixture() {
+    form.reset();
+}
 
-void GameFixture::Tick() { form->Timer1_Timer(); }
+void GameFixture::Tick() {
+    form->Timer1_Timer();
+}
 
 int GameFixture::PlayUntilOver(int maxTicks) {
     int ticks = 0;

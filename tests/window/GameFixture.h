@@ -3,11 +3,11 @@
 // the game timer fired by hand.
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "support/Doubles.h"
 #include "window/frmMain.h"
+
+#include <memory>
+#include <string>
 
 // A dictionary table of short words in the five languages (nouns carry their articles).
 extern const char* const kSmallTable;

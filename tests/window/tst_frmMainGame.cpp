@@ -1,11 +1,11 @@
 // The game loop driven through the main window: starting, ticking, landing, the keys, the
 // speed of the tick and the end of a game.
-#include <QtTest>
-
 #include "board/basBoard.h"
 #include "highscores/window/frmHighScores.h"
 #include "vocabulary/basCommon.h"
 #include "window/GameFixture.h"
+
+#include <QtTest>
 
 namespace {
 const std::string kEnglishRefusal =
@@ -65,9 +65,8 @@ private Q_SLOTS:
         list->imgClose_Click();
         QFile written(QString::fromStdString(game.services.folder) + "/" + listFile);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QVERIFY(written.readAll().startsWith(QStringLiteral(" %1\r\nAnn\r\n")
-                                                 .arg(GameBoard.Score)
-                                                 .toLatin1()));
+        QVERIFY(written.readAll().startsWith(
+            QStringLiteral(" %1\r\nAnn\r\n").arg(GameBoard.Score).toLatin1()));
     }
 
     void aScoreBeyondTheListsRangeEntersAsTheLargest() {
