@@ -29,6 +29,7 @@ class CountingPump : public platform::EventPump {
 public:
     void DoEvents() override { ++calls; }
     bool Closing() const override { return false; }
+    void SetClosing() override {}
     std::size_t calls = 0;
 };
 
