@@ -134,7 +134,11 @@ std::string HighScoreFileName(int16_t gameType, int16_t language) {
 }
 
 std::string ScoreText(int16_t score) {
-    return (score >= 0 ? " " : "") + std::to_string(score);
+    std::string text = std::to_string(score);
+    if (score >= 0) {
+        text.insert(text.begin(), ' ');
+    }
+    return text;
 }
 
 int16_t ScoreValue(std::string_view shown) {
