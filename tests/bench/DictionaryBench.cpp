@@ -1,8 +1,11 @@
-// Reading a full enciphered dictionary of 3500 entries, with a pump that does nothing.
+// Reading a full enciphered dictionary of 3500 entries, with a pump that does nothing and
+// with the game's own Qt pump.
+#include "platform/qt/QtServices.h"
 #include "support/Doubles.h"
 #include "vocabulary/DictionaryWriter.h"
 #include "vocabulary/basCommon.h"
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <fstream>
 
@@ -25,8 +28,18 @@ std::string FullDictionary() {
     return file;
 }
 
-void BM_LoadFullDictionary(benchmark::State& state) {
+// Loads the dictionary again and again; `qtPump` puts the game's event pump in place of the
+// test's.
+void LoadFullDictionary(benchmark::State& state, bool qtPump) {
     TestServices services;
+    QtEventPump pump;
+    if (qtPump) {
+        static int argc = 1;
+        static char name[] = "bench_dictionary";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication application(argc, argv);
+        platform::services().pump = &pump;
+    }
     {
         const std::string bytes = FullDictionary();
         std::ofstream out(services.folder + "/ROVUZU.DCT", std::ios::binary);
@@ -43,7 +56,17 @@ void BM_LoadFullDictionary(benchmark::State& state) {
         state.SkipWithError("the dictionary did not load whole");
     }
 }
+
+void BM_LoadFullDictionary(benchmark::State& state) {
+    LoadFullDictionary(state, false);
+}
 BENCHMARK(BM_LoadFullDictionary)->Unit(benchmark::kMillisecond);
+
+// The difference to the plain load, divided by 3500, is what the pump costs an entry.
+void BM_LoadFullDictionaryQtPump(benchmark::State& state) {
+    LoadFullDictionary(state, true);
+}
+BENCHMARK(BM_LoadFullDictionaryQtPump)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
