@@ -167,6 +167,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
     if (platform::EventPump* pump = platform::services().pump) {
         pump->SetClosing();
     }
+    // A game must not go on unseen behind a high-score window that is still open.
+    Timer1->SetEnabled(false);
+    tmrScore->SetEnabled(false);
+    tmrAnimation->SetEnabled(false);
     QWidget::closeEvent(event);
 }
 
