@@ -84,6 +84,8 @@ private:
     void DrawScore(const int32_t& score);
     // The rest of a landing after the piece froze; false when the game ended in it.
     bool HandleLanding();
+    // True once the program is ending.
+    static bool ProgramClosing();
     // Runs what was asked for while a landing was under way.
     void AfterLanding();
     // Paints the score box with the background under it.

@@ -46,6 +46,11 @@ void frmMain::imgStart_Click() {
     Busy = false;
 }
 
+bool frmMain::ProgramClosing() {
+    const platform::EventPump* pump = platform::services().pump;
+    return pump != nullptr && pump->Closing();
+}
+
 bool frmMain::RefusedArticleGame() {
     if (ToLanguage == 2 && GameBoard.GameType == 2) {
         platform::ShowMessage(kNoArticlesInEnglish);
@@ -145,11 +150,15 @@ bool frmMain::HandleLanding() {
     // The tick shrinks by a millisecond a landing down to the fastest one, and stays there.
     intInterval = std::max(kFastestInterval, static_cast<int16_t>(intInterval - 1));
     Timer1->SetInterval(intInterval);
-    Timer1->SetEnabled(true);
+    // A window closed during the landing ends the game with it.
+    Timer1->SetEnabled(!ProgramClosing());
     return true;
 }
 
 void frmMain::AfterLanding() {
+    if (ProgramClosing()) {
+        return;
+    }
     if (pauseAfterLanding_) {
         pauseAfterLanding_ = false;
         Timer1->SetEnabled(false);

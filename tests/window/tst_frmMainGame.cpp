@@ -228,6 +228,22 @@ private Q_SLOTS:
         QVERIFY(game.Messages().find("has no words") != std::string::npos);
     }
 
+    void closingTheWindowDuringALandingEndsItsWaitAndTheGame() {
+        GameFixture game(3);
+        game.form->imgStart_Click();
+        // The flash is never stepped here: only the closing can end the landing's wait.
+        game.services.pump.onDoEvents = [&] {
+            if (game.form->Landing() && !game.services.pump.closing) {
+                game.form->close();
+            }
+        };
+        game.PlayOneLanding();
+        QVERIFY(game.services.pump.closing);
+        QVERIFY(!game.form->Landing());
+        QVERIFY(!game.form->Timer1->Enabled());
+        QVERIFY(!game.form->tmrScore->Enabled());
+    }
+
     void aStartClickWhileBusyDoesNothing() {
         GameFixture game(3);
         Busy = true;
