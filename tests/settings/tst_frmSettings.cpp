@@ -206,8 +206,6 @@ private Q_SLOTS:
             }
             QCOMPARE(window.chkSound->geometry(), QRect(150, 206, 107, 21));
             QCOMPARE(window.chkSound->text(), QStringLiteral("Sound"));
-            QVERIFY(window.chkSound->autoFillBackground());
-            QCOMPARE(window.chkSound->palette().color(QPalette::Window), QColor(Qt::white));
             QCOMPARE(window.imgClose->geometry(), QRect(9, 234, 387, 44));
             QCOMPARE(window.imgClose->cursor().shape(), Qt::BitmapCursor);
 
@@ -235,6 +233,7 @@ private Q_SLOTS:
             QCOMPARE(face.pixelColor(200, 0), QColor(Qt::black));
             QCOMPARE(face.pixelColor(1, 1), QColor(Qt::white));
             QCOMPARE(face.pixelColor(100, 90), QColor(Qt::white));
+            QCOMPARE(face.pixelColor(254, 224), QColor(Qt::white)); // the check box's own
             window.reject();
         });
     }

@@ -56,6 +56,8 @@ frmSettings::frmSettings()
         list->resize(kListWidth, list->sizeHint().height());
     }
     chkSound->setGeometry(150, 206, 107, 21);
+    // A button fills with its button colour unless told to use the window's.
+    chkSound->setBackgroundRole(QPalette::Window);
     chkSound->setAutoFillBackground(true);
     QPalette white = chkSound->palette();
     white.setColor(QPalette::Window, Qt::white);
