@@ -67,6 +67,11 @@ void frmMain::imgAbout_Click() {
 }
 
 void frmMain::imgSettings_Click() {
+    // While a game is being started the dictionary is half read: a restart from the settings
+    // window would read it again inside that read and mix the two choices' words.
+    if (Busy) {
+        return;
+    }
     frmSettings::ShowModal();
 }
 

@@ -22,13 +22,18 @@ const char* const kSmallTable = "1\t2\ten hund\tdog\tder Hund\tchien (m)\tperro 
                                 "4\t2\tofta\toften\toft\tsouvent\ta menudo\n"
                                 "5\t2\toch\tand\tund\tet\ty\n";
 
+void LinkBuiltSkins(const std::string& folder) {
+    namespace fs = std::filesystem;
+    const fs::path built = qEnvironmentVariable("ROVUZU_PROGRAM_DIR").toStdString();
+    for (const char* skin : {"Skin1", "Skin2", "Skin3"}) {
+        fs::create_directory_symlink(built / skin, fs::path(folder) / skin);
+    }
+}
+
 GameFixture::GameFixture(int16_t gameType, const std::string& table) {
     namespace fs = std::filesystem;
     InstallToolkitFonts();
-    const fs::path built = qEnvironmentVariable("ROVUZU_PROGRAM_DIR").toStdString();
-    for (const char* skin : {"Skin1", "Skin2", "Skin3"}) {
-        fs::create_directory_symlink(built / skin, fs::path(services.folder) / skin);
-    }
+    LinkBuiltSkins(services.folder);
     if (!table.empty()) {
         std::istringstream source(table);
         std::ofstream(fs::path(services.folder) / "ROVUZU.DCT", std::ios::binary)
@@ -39,6 +44,7 @@ GameFixture::GameFixture(int16_t gameType, const std::string& table) {
             form->tmrAnimation_Timer();
         }
     };
+    Languages = {"", "Swedish", "English", "German", "French", "Spanish"};
     Randomize(20261212);
     WordCount = 0;
     Busy = false;

@@ -12,9 +12,13 @@
 // A dictionary table of short words in the five languages (nouns carry their articles).
 extern const char* const kSmallTable;
 
+// Links the skin folders of the build into a test's program folder.
+void LinkBuiltSkins(const std::string& folder);
+
 class GameFixture {
 public:
-    // Settings in force for the window; `table` is written as ROVUZU.DCT unless empty.
+    // Settings in force for the window and the language names of start-up; `table` is
+    // written as ROVUZU.DCT unless empty.
     explicit GameFixture(int16_t gameType = 3, const std::string& table = kSmallTable);
     ~GameFixture();
 

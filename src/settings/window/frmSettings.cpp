@@ -56,6 +56,8 @@ frmSettings::frmSettings()
         list->resize(kListWidth, list->sizeHint().height());
     }
     chkSound->setGeometry(150, 206, 107, 21);
+    // A button fills with its button colour unless told to use the window's.
+    chkSound->setBackgroundRole(QPalette::Window);
     chkSound->setAutoFillBackground(true);
     QPalette white = chkSound->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -88,7 +90,6 @@ void frmSettings::ShowModal() {
 void frmSettings::CloseIfOpen() {
     if (current_ != nullptr) {
         current_->reject();
-        current_ = nullptr;
     }
 }
 
@@ -156,6 +157,10 @@ void frmSettings::ApplySettings() {
         reject();
         return;
     }
+    // A game lost while the question was up has closed the window: nothing is applied.
+    if (current_ != this) {
+        return;
+    }
     // Nothing resets the board under a landing: the choice waits for the landing's end.
     frmMain& form = frmMain::Instance();
     if (form.Landing()) {
@@ -171,14 +176,31 @@ void frmSettings::paintEvent(QPaintEvent* /*event*/) {
     painter.drawImage(0, 0, FramedBackground(width(), height()));
 }
 
+void frmSettings::done(int result) {
+    if (current_ == this) {
+        current_ = nullptr;
+    }
+    QDialog::done(result);
+}
+
+namespace {
+// Puts a skin into the main window and redraws the whole board in it.
+void ShowSkin(frmMain& form, int16_t skin) {
+    Skin = skin;
+    form.LoadSkin(Skin);
+    DrawBoard(GameBoard, *form.Picture1, true);
+}
+} // namespace
+
 void ApplyChoice(const SettingsChoice& choice, bool changed, frmSettings* window) {
     frmMain& form = frmMain::Instance();
-    // A game lost while events run closes the window; what it had not yet applied is dropped.
+    // A game lost while events run closes the window, and the window closed that way applies
+    // nothing: a skin already shown is taken back.
     const auto closedMeanwhile = [window] {
         return window != nullptr && frmSettings::Current() != window;
     };
     if (choice.skin != Skin) {
-        Skin = choice.skin;
+        const int16_t oldSkin = Skin;
         if (window != nullptr) {
             window->setCursor(Qt::WaitCursor);
         }
@@ -186,13 +208,13 @@ void ApplyChoice(const SettingsChoice& choice, bool changed, frmSettings* window
         if (closedMeanwhile()) {
             return;
         }
-        form.LoadSkin(Skin);
-        DrawBoard(GameBoard, *form.Picture1, true);
+        ShowSkin(form, choice.skin);
         if (window != nullptr) {
             window->unsetCursor();
         }
         platform::DoEvents();
         if (closedMeanwhile()) {
+            ShowSkin(form, oldSkin);
             return;
         }
     }
@@ -209,6 +231,9 @@ void ApplyChoice(const SettingsChoice& choice, bool changed, frmSettings* window
     if (changed) {
         Busy = true;
         platform::DoEvents();
+        // The reset ends the game, so no tick may move a piece any more, even when no new game
+        // follows.
+        form.Timer1->SetEnabled(false);
         InitBoard(GameBoard);
         form.LoadSkin(Skin);
         if (running) {

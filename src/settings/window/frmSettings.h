@@ -27,11 +27,13 @@ public:
     static void ShowModal();
     // Closes the window without applying anything, if it is open.
     static void CloseIfOpen();
-    // The open window, or null.
+    // The open window, or null once it has closed.
     static frmSettings* Current() { return current_; }
 
     void Form_Load();
     void imgClose_Click();
+    // Every way the window closes ends its being the open one, so an apply under way sees it.
+    void done(int result) override;
 
     QLabel* Label1;
     QComboBox* cboGameType;
