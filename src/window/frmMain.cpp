@@ -136,14 +136,21 @@ void frmMain::Form_Resize() {
     if (!picBG2->Image().isNull()) {
         CopyClipped(face_, picBG2->Image(), dx, dy, width(), height(), 0, 0);
         update();
-        picScore->CopyRect(*picBG2, Placement::ShownPixel(picScore->Left() + dx),
-                           Placement::ShownPixel(picScore->Top() + dy), picScore->Width(),
-                           picScore->Height(), 0, 0);
+        WipeScore();
     }
     imgLine1->SetLeft(W() / 2 - kBarInset - imgLine1->WidthF());
     imgLine1->SetTop(H() / 2 - kBarRise);
     imgLine2->SetLeft(W() / 2 + kBarInset);
     imgLine2->SetTop(imgLine1->Top());
+}
+
+void frmMain::WipeScore() {
+    // The background under the box as the window shows it, so that the box lines up with it.
+    const int dx = (kBackgroundWidth - width()) / 2;
+    const int dy = (kBackgroundHeight - height()) / 2;
+    picScore->CopyRect(*picBG2, Placement::ShownPixel(picScore->Left()) + dx,
+                       Placement::ShownPixel(picScore->Top()) + dy, picScore->Width(),
+                       picScore->Height(), 0, 0);
 }
 
 void frmMain::paintEvent(QPaintEvent* /*event*/) {

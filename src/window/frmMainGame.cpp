@@ -95,14 +95,6 @@ bool frmMain::WordsForGame() {
     return false;
 }
 
-void frmMain::WipeScore() {
-    const int dx = (1280 - width()) / 2;
-    const int dy = (1024 - height()) / 2;
-    picScore->CopyRect(*picBG2, Placement::ShownPixel(picScore->Left()) + dx,
-                       Placement::ShownPixel(picScore->Top()) + dy, picScore->Width(),
-                       picScore->Height(), 0, 0);
-}
-
 void frmMain::Timer1_Timer() {
     // A tick with no game (a timer switched on by other means) has nothing to move.
     if (GameBoard.GameOver) {
