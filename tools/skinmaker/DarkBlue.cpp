@@ -196,10 +196,7 @@ private:
         depth.setColorAt(0, kPanelTop);
         depth.setColorAt(1, kPanelBottom);
         painter.fillRect(board, depth);
-        painter.setPen(QPen(QColor(90, 150, 255, 14), 1));
-        for (double y = board.top() + 31.5; y < board.bottom(); y += 32) {
-            painter.drawLine(QPointF(board.left(), y), QPointF(board.right(), y));
-        }
+        RowLines(painter, board, QColor(90, 150, 255, 14));
     }
 
     static void ScorePlate(QPainter& painter) {
@@ -210,12 +207,7 @@ private:
         painter.setBrush(kPlate);
         painter.drawRoundedRect(box.adjusted(-2.5, -2.5, 2.5, 2.5), 4, 4);
         painter.fillRect(box.adjusted(-2, -2, 2, 2), kPlate);
-        const QPainterPath label =
-            CentredText(QStringLiteral("SCORE"), PixelFont("DejaVu Sans", 10, true, 2),
-                        QRectF(box.left(), box.bottom() + 3, box.width(), 12));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(200, 228, 255));
-        painter.drawPath(label);
+        ScoreLabel(painter, box, QStringLiteral("DejaVu Sans"), 12, QColor(200, 228, 255));
     }
 };
 

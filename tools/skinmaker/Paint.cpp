@@ -90,3 +90,20 @@ void Stars(QPainter& painter, const QRectF& area, const QRectF& keepClear, int c
     }
     painter.restore();
 }
+
+void RowLines(QPainter& painter, const QRectF& board, const QColor& colour) {
+    painter.setPen(QPen(colour, 1));
+    for (double y = board.top() + 31.5; y < board.bottom(); y += 32) {
+        painter.drawLine(QPointF(board.left(), y), QPointF(board.right(), y));
+    }
+}
+
+void ScoreLabel(QPainter& painter, const QRectF& box, const QString& family, double height,
+                const QColor& colour) {
+    const QPainterPath label =
+        CentredText(QStringLiteral("SCORE"), PixelFont(family, 10, true, 2),
+                    QRectF(box.left(), box.bottom() + 3, box.width(), height));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPath(label);
+}

@@ -40,6 +40,15 @@ private:
     std::mt19937 engine_;
 };
 
+// Faint lines between the board's rows, one every 32 pixels: calm behind the blocks and
+// right for the cells of every game.
+void RowLines(QPainter& painter, const QRectF& board, const QColor& colour);
+
+// The word "SCORE" in `family`, filled with `colour`, in a band `height` high just under the
+// score box.
+void ScoreLabel(QPainter& painter, const QRectF& box, const QString& family, double height,
+                const QColor& colour);
+
 // Small stars scattered over `area`, none inside `keepClear`.
 void Stars(QPainter& painter, const QRectF& area, const QRectF& keepClear, int count,
            const QColor& colour, uint32_t seed);

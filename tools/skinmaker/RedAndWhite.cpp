@@ -189,10 +189,7 @@ private:
         paper.setColorAt(0, kPaper);
         paper.setColorAt(1, kPanelBottom);
         painter.fillRect(board, paper);
-        painter.setPen(QPen(QColor(200, 60, 60, 22), 1));
-        for (double y = board.top() + 31.5; y < board.bottom(); y += 32) {
-            painter.drawLine(QPointF(board.left(), y), QPointF(board.right(), y));
-        }
+        RowLines(painter, board, QColor(200, 60, 60, 22));
     }
 
     static void ScorePlate(QPainter& painter) {
@@ -208,12 +205,7 @@ private:
         painter.drawRoundedRect(outer.adjusted(2.5, 2.5, -2.5, -2.5), 5, 5);
         painter.fillRect(box.adjusted(-2, -2, 2, 2), kPlate);
         painter.fillRect(QRectF(box.left(), box.bottom() + 1, box.width(), 1), kInk);
-        const QPainterPath label =
-            CentredText(QStringLiteral("SCORE"), PixelFont("Liberation Sans", 10, true, 2),
-                        QRectF(box.left(), box.bottom() + 3, box.width(), 11));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kInk);
-        painter.drawPath(label);
+        ScoreLabel(painter, box, QStringLiteral("Liberation Sans"), 11, kInk);
     }
 };
 

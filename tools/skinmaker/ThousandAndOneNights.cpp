@@ -422,12 +422,7 @@ private:
         painter.fillRect(box.adjusted(-2, -2, 2, 2), kPlate);
         painter.fillRect(QRectF(box.left() + 10, box.bottom() + 1, box.width() - 20, 1),
                          QColor(200, 150, 70));
-        const QPainterPath label =
-            CentredText(QStringLiteral("SCORE"), PixelFont("DejaVu Serif", 10, true, 2),
-                        QRectF(box.left(), box.bottom() + 3, box.width(), 12));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(240, 204, 120));
-        painter.drawPath(label);
+        ScoreLabel(painter, box, QStringLiteral("DejaVu Serif"), 12, QColor(240, 204, 120));
     }
 };
 
