@@ -79,7 +79,8 @@ void frmMain::StartGame() {
     NewPiece(GameBoard, *Picture1);
     Picture1->setFocus();
     intInterval = kFirstInterval;
-    Timer1->SetEnabled(true);
+    // A window closed while the dictionary was read starts no game behind its back.
+    Timer1->SetEnabled(!ProgramClosing());
     Timer1->SetInterval(intInterval);
 }
 

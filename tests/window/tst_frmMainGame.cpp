@@ -244,6 +244,19 @@ private Q_SLOTS:
         QVERIFY(!game.form->tmrScore->Enabled());
     }
 
+    void closingTheWindowWhileTheDictionaryIsReadStartsNoTick() {
+        GameFixture game(3);
+        game.services.pump.onDoEvents = [&] {
+            if (Busy && !game.services.pump.closing) {
+                game.form->close();
+            }
+        };
+        game.form->imgStart_Click();
+        QVERIFY(game.services.pump.closing);
+        QVERIFY(!game.form->Timer1->Enabled());
+        QVERIFY(!Busy);
+    }
+
     void aStartClickWhileBusyDoesNothing() {
         GameFixture game(3);
         Busy = true;
