@@ -108,7 +108,8 @@ void frmMain::Timer1_Timer() {
     landing_ = true;
     const bool goesOn = HandleLanding();
     landing_ = false;
-    if (!goesOn) {
+    // A game lost after its window was closed ends there, as a closed window's game does.
+    if (!goesOn && !ProgramClosing()) {
         pauseAfterLanding_ = false;
         DoGameOver();
     }

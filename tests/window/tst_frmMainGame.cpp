@@ -244,6 +244,28 @@ private Q_SLOTS:
         QVERIFY(!game.form->tmrScore->Enabled());
     }
 
+    void aRowLostAfterTheWindowClosedShowsNoGameOver() {
+        GameFixture game(2);
+        game.form->imgStart_Click();
+        // A full column 1: the row that rises at this landing pushes a noun off the top.
+        for (int16_t r = 1; r <= 15; ++r) {
+            GameBoard.Cells(1, r) = GameBoard.Cells(1, 16);
+        }
+        game.form->intPieceCount = 3;
+        game.services.pump.onDoEvents = [&] {
+            if (game.form->Landing() && !game.services.pump.closing) {
+                game.form->close();
+            }
+            if (game.form->tmrAnimation->Enabled() && game.form->tmrAnimation->Interval() > 0) {
+                game.form->tmrAnimation_Timer();
+            }
+        };
+        game.PlayOneLanding();
+        QVERIFY(GameBoard.GameOver);
+        QVERIFY(game.Messages().find("GAME OVER!") == std::string::npos);
+        QVERIFY(!game.form->Timer1->Enabled());
+    }
+
     void closingTheWindowWhileTheDictionaryIsReadStartsNoTick() {
         GameFixture game(3);
         game.services.pump.onDoEvents = [&] {
