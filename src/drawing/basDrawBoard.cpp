@@ -7,8 +7,6 @@
 #include "vocabulary/basCommon.h"
 
 namespace {
-constexpr int32_t kBackdropX = 290;
-constexpr int32_t kBackdropY = 219;
 constexpr int32_t kFlashImage = 6;
 constexpr int32_t kFlashInterval = 200;
 
@@ -49,7 +47,7 @@ void DrawEmptyCell(Board& board, int16_t column, int16_t row, platform::Surface&
     }
     const int32_t x = CellLeft(board, column);
     const int32_t y = CellTop(board, row);
-    surface.CopyRect(*MainWindow().picBG2, x + kBackdropX, y + kBackdropY, board.CellWidth,
+    surface.CopyRect(*MainWindow().picBG2, x + kBackdropLeft, y + kBackdropTop, board.CellWidth,
                      board.CellHeight, x, y);
 }
 

@@ -144,6 +144,11 @@ void frmMain::Form_Resize() {
     imgLine2->SetTop(imgLine1->Top());
 }
 
+void frmMain::PaintBackdrop() {
+    Picture1->CopyRect(*picBG2, kBackdropLeft, kBackdropTop, Picture1->Width(), Picture1->Height(),
+                       0, 0);
+}
+
 void frmMain::WipeScore() {
     // The background under the box as the window shows it, so that the box lines up with it.
     const int dx = (kBackgroundWidth - width()) / 2;

@@ -88,6 +88,8 @@ private:
     static bool ProgramClosing();
     // Runs what was asked for while a landing was under way.
     void AfterLanding();
+    // Paints the whole board surface with the board's backdrop.
+    void PaintBackdrop();
     // Paints the score box with the background under it.
     void WipeScore();
     // True when the dictionary has words for the chosen game; otherwise says so.

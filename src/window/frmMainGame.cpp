@@ -12,8 +12,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int32_t kBackdropX = 290;
-constexpr int32_t kBackdropY = 219;
 constexpr int16_t kFirstInterval = 500;
 constexpr int16_t kFastestInterval = 1;
 constexpr int16_t kLandingsPerRow = 4;
@@ -63,8 +61,7 @@ void frmMain::StartGame() {
     Timer1->SetEnabled(false);
     WordCount = 0;
     LoadDictionaries();
-    Picture1->CopyRect(*picBG2, kBackdropX, kBackdropY, Picture1->Width(), Picture1->Height(), 0,
-                       0);
+    PaintBackdrop();
     InitBoard(GameBoard);
     pauseAfterLanding_ = false;
     if (!WordsForGame()) {

@@ -11,8 +11,6 @@ constexpr int32_t kBoardColumns = 7;
 // The board surface's width as a fixed number; it is not read from the surface.
 constexpr int32_t kSurfaceWidth = 700;
 // Where the board's backdrop lies on the background picture.
-constexpr int32_t kBackdropLeft = 290;
-constexpr int32_t kBackdropTop = 219;
 
 // Loads one picture of the skin folder into a control. A file that is missing or cannot be
 // read leaves the control's picture as it was and says so; the skin goes on loading.
@@ -56,8 +54,7 @@ void frmMain::LoadSkin(const int16_t& intSkin) {
     LoadSkinPicture(*imgLine1, folder, "line.gif");
     imgLine2->SetPicture(imgLine1->Image());
 
-    Picture1->CopyRect(*picBG2, kBackdropLeft, kBackdropTop, Picture1->Width(), Picture1->Height(),
-                       0, 0);
+    PaintBackdrop();
 
     GameBoard.CellWidth = picButtons->Width() / kStripCells;
     GameBoard.CellHeight = picButtons->Height();
