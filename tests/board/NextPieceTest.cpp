@@ -14,12 +14,19 @@ int Int(double x) {
     return static_cast<int>(x);
 }
 
+// A letter followed by a number. Appended rather than prefixed: GCC 12 at -O3 reports a
+// false overlap for "w" + std::to_string(i).
+std::string Numbered(char letter, int i) {
+    std::string text(1, letter);
+    text += std::to_string(i);
+    return text;
+}
+
 // Twenty entries that all qualify on "Easy"; entry i is "wi" / "vi" of word class i % 6.
 std::vector<StoreEntry> TwentyWords() {
     std::vector<StoreEntry> entries;
     for (int i = 1; i <= 20; ++i) {
-        entries.push_back(
-            {"w" + std::to_string(i), "v" + std::to_string(i), 2, static_cast<int16_t>(i % 6)});
+        entries.push_back({Numbered('w', i), Numbered('v', i), 2, static_cast<int16_t>(i % 6)});
     }
     return entries;
 }

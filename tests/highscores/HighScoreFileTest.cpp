@@ -30,7 +30,8 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 std::string FullList() {
     std::string bytes;
     for (int k = 1; k <= 10; ++k) {
-        bytes += " " + std::to_string(110 - 10 * k) + "\r\nPlayer" + std::to_string(k) + "\r\n";
+        bytes.append(" ").append(std::to_string(110 - 10 * k));
+        bytes.append("\r\nPlayer").append(std::to_string(k)).append("\r\n");
     }
     return bytes;
 }

@@ -29,7 +29,8 @@ std::string NeverSet(int places) {
 std::string ListFile(const std::vector<int>& scores) {
     std::string bytes;
     for (std::size_t i = 0; i < scores.size(); ++i) {
-        bytes += " " + std::to_string(scores[i]) + "\r\nP" + std::to_string(i + 1) + "\r\n";
+        bytes.append(" ").append(std::to_string(scores[i]));
+        bytes.append("\r\nP").append(std::to_string(i + 1)).append("\r\n");
     }
     return bytes;
 }
