@@ -1,22 +1,37 @@
 // The shipped vocabulary table: the form of its words, their spelling and genders against
-// Debian's dictionaries, no item twice, and enough words that fit a cell for every game.
+// Debian's dictionaries, no item twice, every word on the board, and enough words that fit a
+// cell for every game.
 #include "References.h"
 #include "VocabularyTable.h"
+#include "board/basBoard.h"
 #include "platform/Cp1252.h"
+#include "platform/qt/QtServices.h"
+#include "vocabulary/VocabularyTable.h"
 #include "vocabulary/basArticles.h"
+#include "vocabulary/basCommon.h"
+#include "window/frmMain.h"
 
 #include <QFile>
 #include <QFontInfo>
-#include <QFontMetricsF>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <tuple>
+#include <vector>
 
 namespace {
 
-constexpr double kCellTextLimit = 700.0 / 7 - 4; // the board's text room in a cell, pixels
 constexpr int kMinimumConcepts = 1500;
-constexpr int kMinimumWordPairs = 300;    // per ordered language pair and difficulty
-constexpr int kMinimumArticleNouns = 100; // per learnt language and difficulty
-const int kDifficulties[] = {2, 4};       // "Easy" and "Difficult"
+constexpr int kMinimumWordPairs = 300;      // per ordered language pair and difficulty
+constexpr int kMinimumArticleNouns = 100;   // per learnt language and difficulty
+const int kDifficulties[] = {2, 4};         // "Easy" and "Difficult"
+constexpr int kBeginnerLevel = 2;           // every word up to this level must fit a block
+constexpr double kMinimumFittingShare = 99; // percent of all word forms that fit a block
+const Language kArticleLanguages[] = {Swedish, German, French, Spanish};
 
 QByteArray ReadData(const QString& name) {
     QFile file(QStringLiteral(VOCABULARY_DATA_DIR "/") + name);
@@ -42,20 +57,14 @@ QString Entry(Language language, const QString& word) {
     return LanguageCode(language) + ' ' + word;
 }
 
-// The word as the game holds it: Windows-1252 bytes.
-std::string Stored(const QString& word) {
-    return *Utf8ToCp1252Exact(word.toStdString());
-}
-
-ArticleResult Split(Language language, int wordClass, const QString& word) {
-    ArticleResult result;
-    SplitArticle(Stored(word), static_cast<int16_t>(wordClass), static_cast<int16_t>(language + 1),
-                 result);
-    return result;
-}
-
-bool InLevelWindow(int level, int difficulty) {
-    return std::abs(level - difficulty) <= 1;
+// Whether a word fits a block by the game's own word test: the word alone in a spare entry
+// of the loaded store, with an empty partner.
+bool FitsBlock(const std::string& word, platform::Surface& board) {
+    const auto spare = int16_t(WordCount + 1);
+    SetWord(spare, 1, word);
+    SetWord(spare, 2, "");
+    WordLevel(spare) = 1;
+    return WordQualifies(spare, 1, board);
 }
 
 // Lists every problem on its own line (a test's failure message is cut short) and sums up.
@@ -75,8 +84,16 @@ private Q_SLOTS:
         const ParsedTable parsed = ParseTable(ReadData("vocabulary.tsv"));
         parseErrors = parsed.Errors;
         concepts = parsed.Concepts;
-        font = QFont("DejaVu Sans");
-        font.setPixelSize(12);
+        InstallToolkitFonts();
+        window = std::make_unique<frmMain>();
+        window->Form_Resize();
+        dictionary = folder.filePath("ROVUZU.DCT").toStdString();
+        std::istringstream table(ReadData("vocabulary.tsv").toStdString());
+        try {
+            std::ofstream(dictionary, std::ios::binary) << DictionaryFromTable(table, true);
+        } catch (const TableError& error) {
+            writeError = QString("the dictionary cannot be written: ") + error.what();
+        }
     }
 
     // The form rules themselves, on words that break one rule each.
@@ -264,16 +281,68 @@ private Q_SLOTS:
                  qPrintable("not in data/gender-allow.txt; " + Report(problems)));
     }
 
-    void enoughWordsForEveryGame() {
-        const QFontInfo info(font);
-        QVERIFY2(info.family().startsWith("DejaVu Sans"),
-                 qPrintable("the board's font DejaVu Sans is missing, got " + info.family()));
-        const QFontMetricsF metrics(font);
-        const auto fits = [&](const std::string& stored) {
-            return metrics.horizontalAdvance(QString::fromStdString(Cp1252ToUtf8(stored))) <=
-                   kCellTextLimit;
+    // A word wider than a block never falls. The game's own word test decides, on the board
+    // of the play window in the board's font, for the learnt word with its article and for
+    // each spoken alternative without it, just as the reader stores them.
+    void wordsFitABlock() {
+        QVERIFY2(writeError.isEmpty(), qPrintable(writeError));
+        const QFont font = Board().font();
+        QVERIFY2(QFontInfo(font).family() == font.family(),
+                 qPrintable("the board's font " + font.family() + " is missing, got " +
+                            QFontInfo(font).family()));
+        std::set<std::tuple<int, int, bool, std::string>> seen;
+        int fitting = 0;
+        QStringList problems;
+        QStringList wide;
+        const auto measure = [&](int16_t index, Language language, bool learnt) {
+            const std::string word = GetWord(index, learnt ? 1 : 2);
+            if (!seen.emplace(index, language, learnt, word).second) {
+                return;
+            }
+            if (FitsBlock(word, Board())) {
+                ++fitting;
+                return;
+            }
+            const Concept& item = concepts[index - 1];
+            const int level = item.Levels[language];
+            const QString what =
+                QString("line %1, %2 \"%3\" (%4, level %5) is wider than a block")
+                    .arg(item.Line)
+                    .arg(LanguageCode(language), QString::fromStdString(Cp1252ToUtf8(word)),
+                         learnt ? "learnt" : "spoken")
+                    .arg(level);
+            (level <= kBeginnerLevel ? problems : wide) << what;
         };
+        // Each language once learnt and once spoken, in both slash modes.
+        for (int k = 0; k < LanguageCount; ++k) {
+            const Language spoken = Language(k);
+            const Language learnt = Language((k + 1) % LanguageCount);
+            for (const int16_t slashMode : {0, 1}) {
+                QVERIFY(LoadPair(spoken, learnt, slashMode));
+                for (int16_t i = 1; i <= WordCount; ++i) {
+                    measure(i, learnt, true);
+                    measure(i, spoken, false);
+                }
+            }
+        }
+        const int forms = int(seen.size());
+        const double share = 100.0 * fitting / forms;
+        for (const QString& what : wide) {
+            qInfo("%s", qPrintable(what));
+        }
+        qInfo("%d of %d word forms fit a block (%.2f%%)", fitting, forms, share);
+        if (share < kMinimumFittingShare) {
+            problems << QString("%1% of the word forms fit a block, fewer than %2%")
+                            .arg(share, 0, 'f', 2)
+                            .arg(kMinimumFittingShare);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(Report(problems)));
+    }
 
+    // Every game the settings offer has words to draw: word pairs and article-game nouns
+    // counted by the routines the game draws with.
+    void enoughWordsForEveryGame() {
+        QVERIFY2(writeError.isEmpty(), qPrintable(writeError));
         int nouns = 0;
         for (const Concept& item : concepts) {
             nouns += item.Class == kNoun ? 1 : 0;
@@ -288,9 +357,46 @@ private Q_SLOTS:
             problems << QString("%1 nouns, fewer than half").arg(nouns);
         }
 
-        // What the reader keeps of an entry: the learnt word cut at its "/", whole with its
-        // article; the spoken word bare, either alternative (both are used, by the slash mode).
-        for (const int difficulty : kDifficulties) {
+        // A pair counts when it qualifies in both slash modes: either spoken alternative may
+        // be the one the player chose.
+        constexpr int kGames = int(std::size(kDifficulties));
+        int pairs[kGames][LanguageCount][LanguageCount] = {};
+        for (int spoken = 0; spoken < LanguageCount; ++spoken) {
+            for (int learnt = 0; learnt < LanguageCount; ++learnt) {
+                if (learnt == spoken) {
+                    continue;
+                }
+                std::vector<std::vector<bool>> kept(kGames);
+                for (const int16_t slashMode : {0, 1}) {
+                    QVERIFY(LoadPair(Language(spoken), Language(learnt), slashMode));
+                    for (int g = 0; g < kGames; ++g) {
+                        kept[g].resize(std::size_t(WordCount) + 1, true);
+                        for (int16_t i = 1; i <= WordCount; ++i) {
+                            kept[g][i] = kept[g][i] && WordQualifies(i, kDifficulties[g], Board());
+                        }
+                    }
+                }
+                for (int g = 0; g < kGames; ++g) {
+                    pairs[g][spoken][learnt] =
+                        int(std::count(kept[g].begin() + 1, kept[g].end(), true));
+                }
+            }
+        }
+        int articleNouns[kGames][LanguageCount] = {};
+        for (const Language learnt : kArticleLanguages) {
+            QVERIFY(LoadPair(English, learnt, 0));
+            const int16_t language = int16_t(learnt + 1);
+            ArticleResult split;
+            for (int g = 0; g < kGames; ++g) {
+                for (int16_t i = 1; i <= WordCount; ++i) {
+                    articleNouns[g][learnt] +=
+                        NounQualifies(i, kDifficulties[g], language, Board(), split) ? 1 : 0;
+                }
+            }
+        }
+
+        for (int g = 0; g < kGames; ++g) {
+            const int difficulty = kDifficulties[g];
             qInfo("Difficulty %d, word game pairs that fit (learnt language across):", difficulty);
             for (int spoken = 0; spoken < LanguageCount; ++spoken) {
                 QString line = QString("  spoken %1:").arg(LanguageCode(Language(spoken)));
@@ -299,42 +405,21 @@ private Q_SLOTS:
                         line += "     -";
                         continue;
                     }
-                    int pairs = 0;
-                    for (const Concept& item : concepts) {
-                        if (!InLevelWindow(item.Levels[learnt], difficulty) ||
-                            !fits(Stored(Alternatives(item.Words[learnt]).front()))) {
-                            continue;
-                        }
-                        bool spokenFits = true;
-                        for (const QString& alternative : Alternatives(item.Words[spoken])) {
-                            spokenFits =
-                                spokenFits &&
-                                fits(Split(Language(spoken), item.Class, alternative).Noun);
-                        }
-                        pairs += spokenFits ? 1 : 0;
-                    }
-                    line += QString(" %1").arg(pairs, 5);
-                    if (pairs < kMinimumWordPairs) {
+                    const int count = pairs[g][spoken][learnt];
+                    line += QString(" %1").arg(count, 5);
+                    if (count < kMinimumWordPairs) {
                         problems << QString("difficulty %1, %2 to %3: %4 word pairs fit")
                                         .arg(difficulty)
                                         .arg(LanguageCode(Language(spoken)),
                                              LanguageCode(Language(learnt)))
-                                        .arg(pairs);
+                                        .arg(count);
                     }
                 }
                 qInfo("%s", qPrintable(line));
             }
             QString line = QString("Difficulty %1, article game nouns that fit:").arg(difficulty);
-            for (const Language learnt : {Swedish, German, French, Spanish}) {
-                int count = 0;
-                for (const Concept& item : concepts) {
-                    const QString word = Alternatives(item.Words[learnt]).front();
-                    count += item.Class == kNoun &&
-                                     InLevelWindow(item.Levels[learnt], difficulty) &&
-                                     Split(learnt, kNoun, word).IsPrimary && fits(Stored(word))
-                                 ? 1
-                                 : 0;
-                }
+            for (const Language learnt : kArticleLanguages) {
+                const int count = articleNouns[g][learnt];
                 line += QString(" %1 %2").arg(LanguageCode(learnt)).arg(count);
                 if (count < kMinimumArticleNouns) {
                     problems << QString("difficulty %1, %2: %3 article game nouns fit")
@@ -351,7 +436,23 @@ private Q_SLOTS:
 private:
     QStringList parseErrors;
     QList<Concept> concepts;
-    QFont font;
+    std::unique_ptr<frmMain> window; // its board is the surface words are measured on
+    QTemporaryDir folder;
+    std::string dictionary; // written from the table as the build writes it
+    QString writeError;
+
+    PictureBox& Board() { return *window->Picture1; }
+
+    // Reads the dictionary into the word store as the game does for a pair of languages and
+    // a slash mode; true when every concept became an entry, in the table's order.
+    bool LoadPair(Language spoken, Language learnt, int16_t slashMode) {
+        const auto from = int16_t(spoken + 1);
+        const auto to = int16_t(learnt + 1);
+        WordCount = 0;
+        SlashMode = slashMode;
+        LoadDictionaryFile(from, to, dictionary);
+        return WordCount == concepts.size();
+    }
 };
 
 QTEST_MAIN(tst_vocabulary_table)
