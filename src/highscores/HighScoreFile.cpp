@@ -113,8 +113,8 @@ int CreateNewFileBeside(const std::string& path, std::string& created) {
         char tail[16];
         std::snprintf(tail, sizeof tail, ".%08x", static_cast<unsigned>(random()));
         created = path + tail;
-        const int fd = ::open(created.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        const int fd = ::open(
+            created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
