@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         Check(pump.calls <= size / 2);
         for (int16_t i = 1; i <= WordCount; ++i) {
             Check(GetWord(i, 1).find('/') == std::string::npos);
-            Check(GetWord(i, 1).size() <= static_cast<std::size_t>(dictionary::MaxTextLength));
-            Check(GetWord(i, 2).size() <= static_cast<std::size_t>(dictionary::MaxTextLength));
+            Check(GetWord(i, 1).size() <= static_cast<std::size_t>(dictionary::MaxReadLength));
+            Check(GetWord(i, 2).size() <= static_cast<std::size_t>(dictionary::MaxReadLength));
         }
     }
     // The writer's cipher is the reader's exact inverse.
