@@ -1,6 +1,7 @@
 // Feeds any bytes to the high-score reader, from memory and as a list file in a real folder:
 // it must never crash, never keep more than ten places or more of a line than its limit, and
 // a list written back must read back the same, leaving nothing else in the folder.
+#include "FuzzFolder.h"
 #include "highscores/HighScoreFile.h"
 #include "platform/Platform.h"
 
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -17,26 +17,10 @@ namespace {
 
 std::filesystem::path folder;
 
-void Check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
-
-void RemoveFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    std::random_device seed;
-    folder = std::filesystem::temp_directory_path() /
-             ("rovuzu-fuzz-" + std::to_string(seed()) + std::to_string(seed()));
-    std::filesystem::create_directories(folder);
-    std::atexit(RemoveFolder);
-    platform::services().programFolder = folder.string();
+    folder = UseFuzzFolder();
     return 0;
 }
 
