@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -227,6 +228,13 @@ std::string WriteHighScoreFile(const std::string& fileName,
     // at any point leaves the old list as it was, and a link standing in its place is replaced
     // rather than followed.
     const std::string path = platform::ProgramPath(fileName);
+    // A list the player may not read or write is no list to replace: its places could not be
+    // shown, and the rename would drop them.
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+        ::access(path.c_str(), R_OK | W_OK) != 0) {
+        return platform::Describe(errno);
+    }
     const FileSizeSignalIgnored fileSizeSignal;
     std::string temporary;
     const int fd = CreateNewFileBeside(path, temporary);

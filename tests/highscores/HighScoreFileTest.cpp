@@ -13,6 +13,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // Failures print the places as texts.
 void PrintTo(const HighScoreEntry& entry, std::ostream* out) {
@@ -211,6 +212,16 @@ TEST_F(HighScoreFiles, AReadOnlyProgramFolder) {
     }
     EXPECT_EQ(failure, "Permission denied");
     EXPECT_FALSE(std::filesystem::exists(Path("SKF01.HGH")));
+}
+
+TEST_F(HighScoreFiles, AListThePlayerMayNotWriteIsLeftAlone) {
+    WriteBytes(Path("SKF01.HGH"), FullList());
+    std::filesystem::permissions(Path("SKF01.HGH"), std::filesystem::perms::owner_read);
+    if (::access(Path("SKF01.HGH").c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "this user may write any file";
+    }
+    EXPECT_EQ(WriteHighScoreFile("SKF01.HGH", {{" 5", "Ann"}}), "Permission denied");
+    EXPECT_EQ(FileBytes(Path("SKF01.HGH")), FullList());
 }
 
 // What may stand in place of a list: none of it is ever waited on, read for ever, or written
