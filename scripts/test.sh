@@ -30,8 +30,13 @@ for target in build/fuzz/tests/fuzz/fuzz_*; do
     corpus=$(mktemp -d)
     seeds="build/fuzz/tests/fuzz/${name}_seeds"
     [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
+    max_len=65536
+    # The dictionary's largest seed holds more than 3500 entries and must reach it whole.
+    if [ "$name" = fuzz_dictionary ]; then
+        max_len=262144
+    fi
     echo "-- $name for ${fuzz_seconds}s"
-    "$target" -max_total_time="$fuzz_seconds" -max_len=65536 -rss_limit_mb=2048 \
+    "$target" -max_total_time="$fuzz_seconds" -max_len="$max_len" -rss_limit_mb=2048 \
         -print_final_stats=1 "$corpus" 2>&1 | tail -n 3
     rm -rf "$corpus"
 done

@@ -6,8 +6,9 @@
 #include <cstdlib>
 
 namespace {
+// Wide enough that no stored difficulty makes the distance overflow.
 bool LevelFits(int16_t index, int32_t difficulty) {
-    return std::abs(static_cast<int32_t>(WordLevel(index)) - difficulty) <= 1;
+    return std::abs(static_cast<int64_t>(WordLevel(index)) - difficulty) <= 1;
 }
 } // namespace
 

@@ -2,15 +2,18 @@
 #include "highscores/HighScoreFile.h"
 
 #include "platform/Platform.h"
+#include "platform/RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <limits>
-#include <memory>
 #include <optional>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,13 +105,56 @@ std::string AsOneLine(std::string text) {
     return text + "\r\n";
 }
 
-// What went wrong in the last file call, in the system's words.
-std::string Failure() {
-    return std::strerror(errno != 0 ? errno : EIO);
+// A new file beside `path` that no one else has opened: its name ends in a random tail and it
+// is created only where nothing, not even a link, stands. Gives the descriptor, or -1.
+int CreateNewFileBeside(const std::string& path, std::string& created) {
+    std::random_device random;
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        char tail[16];
+        std::snprintf(tail, sizeof tail, ".%08x", static_cast<unsigned>(random()));
+        created = path + tail;
+        const int fd = ::open(
+            created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+bool WriteWhole(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            errno = wrote == 0 ? EIO : errno;
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+// While it lives, a write beyond the file-size limit fails with an error instead of ending the
+// program.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGXFSZ, &ignore, &saved_);
+    }
+    ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &saved_, nullptr); }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    struct sigaction saved_ {};
 };
 
 } // namespace
@@ -160,31 +206,53 @@ std::vector<HighScoreEntry> ReadHighScores(std::istream& in) {
 }
 
 std::vector<HighScoreEntry> ReadHighScoreFile(const std::string& fileName) {
-    std::ifstream in(platform::ProgramPath(fileName), std::ios::binary);
-    if (!in) {
+    std::string failure;
+    std::optional<platform::RegularFile> file =
+        platform::RegularFile::Open(platform::ProgramPath(fileName), failure);
+    if (!file) {
         return {};
     }
+    platform::RegularFileBuffer buffer(std::move(*file));
+    std::istream in(&buffer);
     return ReadHighScores(in);
 }
 
 std::string WriteHighScoreFile(const std::string& fileName,
                                const std::vector<HighScoreEntry>& places) {
-    errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(
-        std::fopen(platform::ProgramPath(fileName).c_str(), "wb"));
-    if (!file) {
-        return Failure();
-    }
+    std::string bytes;
     for (const HighScoreEntry& place : places) {
-        for (const std::string& text : {place.Score, place.Name}) {
-            const std::string line = AsOneLine(text);
-            if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size()) {
-                return Failure();
-            }
-        }
+        bytes += AsOneLine(place.Score);
+        bytes += AsOneLine(place.Name);
     }
-    if (std::fclose(file.release()) != 0) {
-        return Failure();
+    // The list is written whole beside the old one and only then takes its name, so a failure
+    // at any point leaves the old list as it was, and a link standing in its place is replaced
+    // rather than followed.
+    const std::string path = platform::ProgramPath(fileName);
+    // A list the player may not read or write is no list to replace: its places could not be
+    // shown, and the rename would drop them.
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+        ::access(path.c_str(), R_OK | W_OK) != 0) {
+        return platform::Describe(errno);
     }
-    return {};
+    const FileSizeSignalIgnored fileSizeSignal;
+    std::string temporary;
+    const int fd = CreateNewFileBeside(path, temporary);
+    if (fd < 0) {
+        return platform::Describe(errno);
+    }
+    bool written = WriteWhole(fd, bytes) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::rename(temporary.c_str(), path.c_str()) == 0) {
+        return {};
+    }
+    if (written) {
+        error = errno;
+    }
+    ::unlink(temporary.c_str());
+    return platform::Describe(error);
 }

@@ -40,11 +40,15 @@ int16_t ScoreValue(std::string_view shown);
 // whole line. No more than twenty lines are read.
 std::vector<HighScoreEntry> ReadHighScores(std::istream& in);
 
-// The places of the list file `fileName` in the program folder; none when it cannot be read.
+// The places of the list file `fileName` in the program folder; none when it cannot be read or
+// is not a regular file (a pipe, a device or a folder is never waited on).
 std::vector<HighScoreEntry> ReadHighScoreFile(const std::string& fileName);
 
 // Replaces the list file `fileName` in the program folder with the places' texts, each line
 // ending in CR LF; a line break inside a text is written as a blank, so that every text stays
-// on its own line. Returns the description of the failure, empty once the file is written.
+// on its own line. The new list is written whole to a new file beside the old one and renamed
+// over it, so the old list stays as it was when anything fails, and a link in its place is
+// replaced, never followed. Returns the description of the failure, empty once the file is
+// written.
 std::string WriteHighScoreFile(const std::string& fileName,
                                const std::vector<HighScoreEntry>& places);

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -74,15 +77,23 @@ public:
     virtual void Play(const std::string& path) = 0;
 };
 
+// Why values could not be stored: the file (or other place) and the reason, for the player.
+struct StoreFailure {
+    std::string file;
+    std::string reason;
+};
+
 // Per-user string values under an application name, a section and a key.
 class SettingsStore {
 public:
+    using Values = std::vector<std::pair<std::string, std::string>>;
     virtual ~SettingsStore() = default;
     virtual std::string GetSetting(const std::string& app, const std::string& section,
                                    const std::string& key, const std::string& defaultText) = 0;
-    // False when the value could not be written.
-    virtual bool SaveSetting(const std::string& app, const std::string& section,
-                             const std::string& key, const std::string& value) = 0;
+    // Writes every key and value under the application and section in one go, never waiting
+    // long on another writer; nothing when they are stored, else why not.
+    virtual std::optional<StoreFailure>
+    SaveValues(const std::string& app, const std::string& section, const Values& values) = 0;
 };
 
 // Asks the desktop to open a web address; false when it refused.

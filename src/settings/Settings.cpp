@@ -53,11 +53,6 @@ template <typename T> T Load(const std::string& name, T defaultValue, T low, T h
     }
     return *value;
 }
-
-bool Save(const std::string& name, int32_t value) {
-    platform::SettingsStore* store = platform::services().settings;
-    return store != nullptr && store->SaveSetting(kApp, kSection, name, std::to_string(value));
-}
 } // namespace
 
 void LoadSettings() {
@@ -67,7 +62,9 @@ void LoadSettings() {
     ToLanguage = Load<int16_t>("ToLanguage", kDefaultToLanguage, 1, 5);
     Skin = Load<int16_t>("Skin", kDefaultSkin, 1, 3);
     GameBoard.GameType = Load<int16_t>("GameType", kDefaultGameType, 1, 3);
-    GameBoard.Difficulty = Load<int32_t>("Difficulty", kDefaultDifficulty, INT32_MIN, INT32_MAX);
+    // Beyond 1 to 5 the level window and the score per block lose their meaning (and the
+    // sums built on them overflow).
+    GameBoard.Difficulty = Load<int32_t>("Difficulty", kDefaultDifficulty, 1, 5);
     Sound = Load<int16_t>("Sound", kDefaultSound, kShortLow, kShortHigh);
     // Learning the language one speaks is no game: fall back to the first run's pair.
     if (FromLanguage == ToLanguage) {
@@ -77,14 +74,21 @@ void LoadSettings() {
 }
 
 void SaveSettings() {
-    bool saved = Save("FromLanguage", FromLanguage);
-    saved = Save("ToLanguage", ToLanguage) && saved;
-    saved = Save("Skin", Skin) && saved;
-    saved = Save("GameType", GameBoard.GameType) && saved;
-    saved = Save("Difficulty", GameBoard.Difficulty) && saved;
-    saved = Save("Sound", Sound) && saved;
-    if (!saved) {
-        platform::ShowMessage("Your settings could not be saved: the settings file cannot be "
-                              "written. They stay in force until the program ends.");
+    platform::SettingsStore* store = platform::services().settings;
+    if (store == nullptr) {
+        return;
+    }
+    const platform::SettingsStore::Values values = {
+        {"FromLanguage", std::to_string(FromLanguage)},
+        {"ToLanguage", std::to_string(ToLanguage)},
+        {"Skin", std::to_string(Skin)},
+        {"GameType", std::to_string(GameBoard.GameType)},
+        {"Difficulty", std::to_string(GameBoard.Difficulty)},
+        {"Sound", std::to_string(Sound)},
+    };
+    if (const std::optional<platform::StoreFailure> failure =
+            store->SaveValues(kApp, kSection, values)) {
+        platform::ShowMessage("Your settings could not be saved to " + failure->file + " (" +
+                              failure->reason + "). They stay in force until the program ends.");
     }
 }

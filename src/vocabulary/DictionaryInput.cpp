@@ -5,23 +5,24 @@
 #include "vocabulary/DictionaryFormat.h"
 
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <limits>
 
-DictionaryInput::DictionaryInput(const std::string& path) {
-    std::error_code error;
-    // A directory or a device would open, then read nothing or never end.
-    if (!std::filesystem::is_regular_file(path, error)) {
-        throw RuntimeError(error ? error.message() : "Not a regular file");
+namespace {
+
+// A folder, a pipe or a device would read nothing, wait for a writer or never end.
+platform::RegularFile OpenRegular(const std::string& path) {
+    std::string failure;
+    std::optional<platform::RegularFile> file = platform::RegularFile::Open(path, failure);
+    if (!file) {
+        throw RuntimeError(failure);
     }
-    errno = 0;
-    file_.open(path, std::ios::binary);
-    if (!file_.is_open()) {
-        throw RuntimeError(errno != 0 ? std::strerror(errno) : "The file cannot be opened");
-    }
+    return std::move(*file);
 }
+
+} // namespace
+
+DictionaryInput::DictionaryInput(const std::string& path)
+    : buffer_(OpenRegular(path)), file_(&buffer_) {}
 
 std::streamsize DictionaryInput::Read(char* target, std::streamsize count) {
     if (eof_) {
@@ -29,6 +30,9 @@ std::streamsize DictionaryInput::Read(char* target, std::streamsize count) {
     }
     file_.read(target, count);
     const std::streamsize got = file_.gcount();
+    if (!buffer_.Failure().empty()) {
+        throw RuntimeError(buffer_.Failure());
+    }
     if (got < count) {
         eof_ = true;
     }
@@ -57,9 +61,9 @@ int16_t DecodeNumber(std::optional<uint16_t> field) {
 }
 
 std::string DictionaryInput::ReadText(int16_t length) {
-    if (length < 0 || length > dictionary::MaxTextLength) {
-        throw RuntimeError("Bad word length " + std::to_string(length) + " (0 to " +
-                           std::to_string(dictionary::MaxTextLength) + " allowed)");
+    // A length field gives at most MaxReadLength bytes, so only a negative count is wrong.
+    if (length < 0) {
+        throw RuntimeError("Bad word length " + std::to_string(length));
     }
     std::string text(static_cast<std::size_t>(length), '\0');
     if (Read(text.data(), length) < length) {
@@ -73,5 +77,5 @@ void DictionaryInput::SkipField() {
 }
 
 bool DictionaryInput::MoreBytes() {
-    return !eof_ && file_.peek() != std::ifstream::traits_type::eof();
+    return !eof_ && file_.peek() != std::istream::traits_type::eof();
 }

@@ -2,8 +2,10 @@
 // end-of-file flag that is set only once a read has tried to go beyond the last byte.
 #pragma once
 
+#include "platform/RegularFile.h"
+
 #include <cstdint>
-#include <fstream>
+#include <istream>
 #include <optional>
 #include <string>
 
@@ -13,15 +15,16 @@ int16_t DecodeNumber(std::optional<uint16_t> field);
 
 class DictionaryInput {
 public:
-    // Opens the file; a RuntimeError with the reason when it cannot be read.
+    // Opens the file; a RuntimeError with the reason when it cannot be read or is not a
+    // regular file. A read that fails later is a RuntimeError too.
     explicit DictionaryInput(const std::string& path);
 
     // The raw 16 bits of a field; empty when it could not be read whole.
     std::optional<uint16_t> ReadField();
     // A biased number, read and decoded.
     int16_t ReadNumber() { return DecodeNumber(ReadField()); }
-    // A text of `length` bytes; "" when the file ends first. A length outside the format's
-    // range is a failure, so nothing is ever allocated from a wild field.
+    // A text of `length` bytes; "" when the file ends first. A negative length is a failure;
+    // a field never gives more than MaxReadLength, so nothing is allocated from a wild field.
     std::string ReadText(int16_t length);
     // Reads past one field without decoding it.
     void SkipField();
@@ -34,6 +37,7 @@ private:
     // Reads up to `count` bytes; sets the flag when fewer were there.
     std::streamsize Read(char* target, std::streamsize count);
 
-    std::ifstream file_;
+    platform::RegularFileBuffer buffer_;
+    std::istream file_;
     bool eof_ = false;
 };

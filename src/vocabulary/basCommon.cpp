@@ -24,6 +24,7 @@ int16_t Sound = 1;
 
 bool Busy = false;
 int16_t SlashMode = 0;
+std::string UnreadDictionary;
 
 void SetWord(int16_t index, int16_t list, const std::string& text) {
     if (list == 1) {
@@ -118,15 +119,22 @@ void LoadDictionaryFile(const int16_t& fromLanguage, const int16_t& toLanguage,
     const std::string path =
         fileName.find('/') != std::string::npos ? fileName : platform::ProgramPath(fileName);
     int16_t i = static_cast<int16_t>(WordCount + 1);
+    UnreadDictionary.clear();
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) {
+        UnreadDictionary = path;
         platform::ShowMessage("The dictionary file " + path + "was not found.");
         return;
     }
+    bool opened = false;
     try {
         DictionaryInput file(path);
+        opened = true;
         ReadEntries(file, fromLanguage, toLanguage, i);
     } catch (const RuntimeError& failure) {
+        if (!opened) {
+            UnreadDictionary = path;
+        }
         platform::ShowMessage("Error reading file " + path + ": " + failure.what());
     }
     // Closing: count what was accepted and take the articles off the spoken nouns.

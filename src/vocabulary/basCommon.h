@@ -54,6 +54,10 @@ extern bool Busy;
 // second.
 extern int16_t SlashMode;
 
+// The path of the dictionary file that the last load could not find or open; empty when it
+// opened. A game that needs words tells the player about the file rather than the settings.
+extern std::string UnreadDictionary;
+
 // Reads the dictionary into the word store unless it is loaded already.
 void LoadDictionaries();
 // Reads one dictionary file for a spoken and a learnt language.

@@ -89,7 +89,12 @@ bool frmMain::WordsForGame() {
     if (hasWords) {
         return true;
     }
-    platform::ShowMessage(kNoWords);
+    // Without its dictionary no setting can help: say which file the game needs.
+    platform::ShowMessage(UnreadDictionary.empty()
+                              ? std::string(kNoWords)
+                              : "This game needs its dictionary file, and " + UnreadDictionary +
+                                    " could not be read. Please put the dictionary file there, "
+                                    "or name another one on the command line.");
     return false;
 }
 

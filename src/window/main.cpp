@@ -1,10 +1,10 @@
 // The program's entry point: the Qt application with the platform services of the game.
+#include "platform/ProgramFolder.h"
 #include "platform/qt/QtServices.h"
 #include "window/basMain.h"
 #include "window/frmMain.h"
 
 #include <QApplication>
-#include <QStringList>
 #include <cstdlib>
 
 namespace {
@@ -28,8 +28,19 @@ int main(int argc, char* argv[]) {
     services.sound = &sound;
     services.settings = &settings;
     services.web = &web;
-    services.programFolder = QCoreApplication::applicationDirPath().toStdString();
-    services.commandLine = QCoreApplication::arguments().mid(1).join(' ').toStdString();
+    // Bytes as the system gives them: a folder or a dictionary named outside UTF-8 still works,
+    // and without its folder the program would look for its files in the wrong place.
+    std::string failure;
+    const std::optional<std::string> folder = platform::ExecutableFolder(failure);
+    if (!folder) {
+        messages.Show("The program's folder cannot be found (" + failure +
+                          "), so its pictures, sounds, dictionary and high scores cannot be "
+                          "found either. The program ends.",
+                      platform::MsgButtons::Ok);
+        return EXIT_FAILURE;
+    }
+    services.programFolder = *folder;
+    services.commandLine = platform::JoinArguments(argc, argv);
     services.endProgram = EndAtOnce;
 
     Main();

@@ -1,5 +1,6 @@
 // Fuzzing the dictionary reader: whatever the bytes, it ends with at most one message, keeps
 // only whole entries within the store's bounds, and never crashes, hangs or reads astray.
+#include "FuzzFolder.h"
 #include "platform/Platform.h"
 #include "vocabulary/DictionaryFormat.h"
 #include "vocabulary/DictionaryWriter.h"
@@ -10,10 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 namespace {
+
+std::filesystem::path folder;
 
 class CountingMessages : public platform::MessageBoxes {
 public:
@@ -35,31 +37,14 @@ public:
 
 CountingMessages messages;
 CountingPump pump;
-std::filesystem::path folder;
-
-void Check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
-
-void RemoveFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-}
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    std::random_device seed;
-    folder = std::filesystem::temp_directory_path() /
-             ("rovuzu-fuzz-" + std::to_string(seed()) + std::to_string(seed()));
-    std::filesystem::create_directories(folder);
-    std::atexit(RemoveFolder);
+    folder = UseFuzzFolder();
     platform::Services& services = platform::services();
     services.messages = &messages;
     services.pump = &pump;
-    services.programFolder = folder.string();
     return 0;
 }
 
@@ -88,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         Check(pump.calls <= size / 2);
         for (int16_t i = 1; i <= WordCount; ++i) {
             Check(GetWord(i, 1).find('/') == std::string::npos);
-            Check(GetWord(i, 1).size() <= static_cast<std::size_t>(dictionary::MaxTextLength));
-            Check(GetWord(i, 2).size() <= static_cast<std::size_t>(dictionary::MaxTextLength));
+            Check(GetWord(i, 1).size() <= static_cast<std::size_t>(dictionary::MaxReadLength));
+            Check(GetWord(i, 2).size() <= static_cast<std::size_t>(dictionary::MaxReadLength));
         }
     }
     // The writer's cipher is the reader's exact inverse.

@@ -1,24 +1,47 @@
-// Feeds any bytes to the high-score reader: it must never crash, never keep more than ten
-// places, and never keep more of a line than its limit.
+// Feeds any bytes to the high-score reader, from memory and as a list file in a real folder:
+// it must never crash, never keep more than ten places or more of a line than its limit, and
+// a list written back must read back the same, leaving nothing else in the folder.
+#include "FuzzFolder.h"
 #include "highscores/HighScoreFile.h"
+#include "platform/Platform.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
+namespace {
+
+std::filesystem::path folder;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    folder = UseFuzzFolder();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::istringstream in(bytes);
     const std::vector<HighScoreEntry> places = ReadHighScores(in);
-    if (places.size() > static_cast<std::size_t>(kHighScorePlaces)) {
-        std::abort();
-    }
+    Check(places.size() <= static_cast<std::size_t>(kHighScorePlaces));
     for (const HighScoreEntry& place : places) {
-        if (place.Name.size() > kMaxHighScoreLine ||
-            ScoreText(ScoreValue(place.Score)) != place.Score) {
-            std::abort();
-        }
+        Check(place.Name.size() <= kMaxHighScoreLine);
+        Check(ScoreText(ScoreValue(place.Score)) == place.Score);
     }
+
+    {
+        std::ofstream out(folder / "SKF01.HGH", std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    Check(ReadHighScoreFile("SKF01.HGH") == places);
+    Check(WriteHighScoreFile("SKF01.HGH", places).empty());
+    Check(ReadHighScoreFile("SKF01.HGH") == places);
+    Check(std::distance(std::filesystem::directory_iterator(folder),
+                        std::filesystem::directory_iterator()) == 1);
     return 0;
 }

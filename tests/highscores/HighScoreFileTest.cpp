@@ -3,12 +3,17 @@
 #include "highscores/HighScoreFile.h"
 
 #include "support/Doubles.h"
+#include "support/TimeLimit.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Failures print the places as texts.
 void PrintTo(const HighScoreEntry& entry, std::ostream* out) {
@@ -208,6 +213,87 @@ TEST_F(HighScoreFiles, AReadOnlyProgramFolder) {
     }
     EXPECT_EQ(failure, "Permission denied");
     EXPECT_FALSE(std::filesystem::exists(Path("SKF01.HGH")));
+}
+
+TEST_F(HighScoreFiles, AListThePlayerMayNotWriteIsLeftAlone) {
+    WriteBytes(Path("SKF01.HGH"), FullList());
+    std::filesystem::permissions(Path("SKF01.HGH"), std::filesystem::perms::owner_read);
+    if (::access(Path("SKF01.HGH").c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "this user may write any file";
+    }
+    EXPECT_EQ(WriteHighScoreFile("SKF01.HGH", {{" 5", "Ann"}}), "Permission denied");
+    EXPECT_EQ(FileBytes(Path("SKF01.HGH")), FullList());
+}
+
+// What may stand in place of a list: none of it is ever waited on, read for ever, or written
+// through.
+struct StandIn {
+    const char* title;
+    std::function<void(const std::string& list, const std::string& elsewhere)> make;
+};
+
+const StandIn kStandIns[] = {
+    {"a pipe", [](const std::string& list, const std::string&) { ::mkfifo(list.c_str(), 0600); }},
+    {"a link to an endless device",
+     [](const std::string& list, const std::string&) {
+         std::filesystem::create_symlink("/dev/zero", list);
+     }},
+    {"a link to a file elsewhere",
+     [](const std::string& list, const std::string& elsewhere) {
+         WriteBytes(elsewhere, "precious\n");
+         std::filesystem::create_symlink(elsewhere, list);
+     }},
+    {"a link to nothing",
+     [](const std::string& list, const std::string& elsewhere) {
+         std::filesystem::create_symlink(elsewhere, list);
+     }},
+};
+
+TEST_F(HighScoreFiles, WhatStandsInPlaceOfTheListIsReadAtOnceAndNeverWrittenThrough) {
+    for (const StandIn& standIn : kStandIns) {
+        TestServices fresh;
+        const std::string list = fresh.folder + "/SKF01.HGH";
+        const std::string elsewhere = services.folder + "/elsewhere.txt";
+        std::filesystem::remove(elsewhere);
+        standIn.make(list, elsewhere);
+        const bool linkedToFile = standIn.title == std::string("a link to a file elsewhere");
+        EXPECT_TRUE(HoldsWithin(5, [] { return ReadHighScoreFile("SKF01.HGH").empty(); }))
+            << standIn.title;
+
+        EXPECT_TRUE(HoldsWithin(5, [] {
+            return WriteHighScoreFile("SKF01.HGH", {{" 5", "Ann"}}).empty();
+        })) << standIn.title;
+        ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(list)))
+            << standIn.title;
+        EXPECT_EQ(FileBytes(list), " 5\r\nAnn\r\n") << standIn.title;
+        EXPECT_EQ(std::filesystem::exists(elsewhere), linkedToFile) << standIn.title;
+        if (linkedToFile) {
+            EXPECT_EQ(FileBytes(elsewhere), "precious\n") << standIn.title;
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fresh.folder),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << standIn.title << ": only the list is left in the folder";
+    }
+}
+
+TEST_F(HighScoreFiles, AWriteThatFailsHalfWayLeavesTheOldListWhole) {
+    WriteBytes(Path("SKF01.HGH"), FullList());
+    std::vector<HighScoreEntry> places(10, {" 1", std::string(200, 'x')});
+    // Room for a few places only: the new list runs out of space part of the way through.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 700;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string failure = WriteHighScoreFile("SKF01.HGH", places);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(failure, "File too large");
+    EXPECT_EQ(FileBytes(Path("SKF01.HGH")), FullList());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(services.folder),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "no half-written file is left behind";
 }
 
 } // namespace

@@ -43,10 +43,23 @@ TEST(LoadSettings, ValuesOutsideWhatTheProgramCanUseTakeTheirDefaults) {
         std::string name, text;
     };
     const std::vector<Case> cases = {
-        {"FromLanguage", "abc"}, {"FromLanguage", "0"},        {"ToLanguage", "6"},
-        {"ToLanguage", "-7"},    {"Skin", "99999999"},         {"Skin", "4"},
-        {"GameType", "0"},       {"GameType", "2.5"},          {"Sound", "40000"},
-        {"Sound", ""},           {"Difficulty", "3000000000"}, {"Difficulty", "two"},
+        {"FromLanguage", "abc"},
+        {"FromLanguage", "0"},
+        {"ToLanguage", "6"},
+        {"ToLanguage", "-7"},
+        {"Skin", "99999999"},
+        {"Skin", "4"},
+        {"GameType", "0"},
+        {"GameType", "2.5"},
+        {"Sound", "40000"},
+        {"Sound", ""},
+        {"Difficulty", "3000000000"},
+        {"Difficulty", "two"},
+        {"Difficulty", "-2147483648"},
+        {"Difficulty", "2147483647"},
+        {"Difficulty", "0"},
+        {"Difficulty", "6"},
+        {"Difficulty", "-1"},
     };
     for (const Case& c : cases) {
         TestServices services;
@@ -74,6 +87,11 @@ TEST(LoadSettings, UnusualButUsableValuesAreKeptAsStored) {
     Store(services, "FromLanguage", "-0");
     LoadSettings();
     EXPECT_EQ(GameBoard.Difficulty, 3);
+    for (const int32_t level : {1, 5}) {
+        Store(services, "Difficulty", std::to_string(level));
+        LoadSettings();
+        EXPECT_EQ(GameBoard.Difficulty, level);
+    }
     EXPECT_EQ(Sound, 2);
     EXPECT_EQ(GameBoard.GameType, 2);
     EXPECT_EQ(FromLanguage, 2) << "language 0 is no language";
@@ -97,6 +115,7 @@ TEST(SaveSettings, WritesAllSixAsPlainDecimalsAndReadsThemBack) {
     GameBoard.Difficulty = 4;
     Sound = 0;
     SaveSettings();
+    EXPECT_EQ(services.settings.saves, 1) << "one write for all six";
     EXPECT_EQ(services.settings.values.size(), 6U);
     EXPECT_EQ(services.settings.values["VokSkf/Settings/Difficulty"], "4");
     EXPECT_EQ(services.settings.values["VokSkf/Settings/Sound"], "0");
@@ -109,12 +128,13 @@ TEST(SaveSettings, WritesAllSixAsPlainDecimalsAndReadsThemBack) {
     EXPECT_EQ(Current(), saved);
 }
 
-TEST(SaveSettings, AStoreThatCannotBeWrittenIsReportedOnce) {
+TEST(SaveSettings, AStoreThatCannotBeWrittenIsReportedOnceWithItsFileAndReason) {
     TestServices services;
     services.settings.writable = false;
     SaveSettings();
-    ASSERT_EQ(services.messages.shown.size(), 1U);
-    EXPECT_NE(services.messages.shown[0].find("could not be saved"), std::string::npos);
+    EXPECT_EQ(services.messages.shown,
+              std::vector<std::string>{"Your settings could not be saved to memory.ini (Read-only "
+                                       "file system). They stay in force until the program ends."});
 }
 
 } // namespace

@@ -46,13 +46,17 @@ std::string MemorySettingsStore::GetSetting(const std::string& app, const std::s
     return found == values.end() ? defaultText : found->second;
 }
 
-bool MemorySettingsStore::SaveSetting(const std::string& app, const std::string& section,
-                                      const std::string& key, const std::string& value) {
+std::optional<platform::StoreFailure> MemorySettingsStore::SaveValues(const std::string& app,
+                                                                      const std::string& section,
+                                                                      const Values& given) {
+    ++saves;
     if (!writable) {
-        return false;
+        return platform::StoreFailure{"memory.ini", "Read-only file system"};
     }
-    values[app + "/" + section + "/" + key] = value;
-    return true;
+    for (const auto& [key, value] : given) {
+        values[app + "/" + section + "/" + key] = value;
+    }
+    return std::nullopt;
 }
 
 TestServices::TestServices() : saved_(platform::services()) {

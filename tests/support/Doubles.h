@@ -116,11 +116,12 @@ class MemorySettingsStore : public platform::SettingsStore {
 public:
     std::string GetSetting(const std::string& app, const std::string& section,
                            const std::string& key, const std::string& defaultText) override;
-    bool SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                     const std::string& value) override;
+    std::optional<platform::StoreFailure>
+    SaveValues(const std::string& app, const std::string& section, const Values& given) override;
 
     std::map<std::string, std::string> values; // keyed "app/section/key"
     bool writable = true;
+    int saves = 0; // calls of SaveValues
 };
 
 class RecordingBrowser : public platform::WebBrowser {

@@ -1,10 +1,12 @@
 // Reading dictionary files into the word store: the file's choice, the entries kept, the
 // "/" rule, the 3500 cap, articles, and every way a file can fail.
 #include "VocabularyFixture.h"
+#include "support/TimeLimit.h"
 #include "vocabulary/basCommon.h"
 
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -238,9 +240,7 @@ TEST_F(DictionaryFile, FailureKeepsTheEntriesBeforeItSplitAndCounted) {
     };
     const std::vector<Case> cases = {
         {"length one below the bias", [](std::string& f) { AppendField(f, 64633); },
-         "Bad word length -1 (0 to 867 allowed)"},
-        {"length of 868", [](std::string& f) { AppendNumber(f, 868); },
-         "Bad word length 868 (0 to 867 allowed)"},
+         "Bad word length -1"},
         {"length field 0", [](std::string& f) { AppendField(f, 0); }, "Overflow"},
         {"learnt level that overflows",
          [](std::string& f) {
@@ -295,14 +295,47 @@ TEST_F(DictionaryFile, BiasedNumbersUseTheWhole16BitRange) {
     EXPECT_TRUE(services.messages.shown.empty());
 }
 
-TEST_F(DictionaryFile, FileThatCannotBeReadIsAReadError) {
-    const std::string folderPath = services.folder + "/folder.dct";
-    std::filesystem::create_directories(folderPath);
-    LoadDictionaryFile(FromLanguage, ToLanguage, "folder.dct");
-    ASSERT_EQ(services.messages.shown.size(), 1u);
-    EXPECT_TRUE(services.messages.shown[0].starts_with("Error reading file " + folderPath + ": "))
-        << services.messages.shown[0];
-    EXPECT_EQ(WordCount, 0);
+TEST_F(DictionaryFile, WordsUpToTheLongestLengthFieldAreRead) {
+    // English spoken, German learnt: lengths past what the writer uses still read as words.
+    for (const int length : {867, 868, 900, 901}) {
+        ResetWordStore();
+        services.messages.shown.clear();
+        const std::string longWord(static_cast<std::size_t>(length), 'w');
+        std::string file = DictionaryHeader(false);
+        AppendBlock(file, "sv", 1);
+        AppendBlock(file, longWord, 1);
+        AppendBlock(file, "Wort", 3);
+        AppendBlock(file, "fr", 1);
+        AppendBlock(file, "es", 1);
+        AppendEntryEnd(file, 2);
+        Load(file);
+        EXPECT_EQ(WordCount, 1) << length;
+        EXPECT_EQ(GetWord(1, 2), longWord) << length;
+        EXPECT_EQ(GetWord(1, 1), "Wort") << length;
+        EXPECT_TRUE(services.messages.shown.empty())
+            << length << ": " << services.messages.shown[0];
+    }
+}
+
+TEST_F(DictionaryFile, WhatIsNoRegularFileIsAReadErrorAtOnce) {
+    const std::string path = services.folder + "/odd.dct";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a folder", [&] { std::filesystem::create_directories(path); }},
+        {"a pipe", [&] { ::mkfifo(path.c_str(), 0600); }},
+        {"a link to an endless device",
+         [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    for (const auto& [title, make] : cases) {
+        std::filesystem::remove_all(path);
+        make();
+        EXPECT_TRUE(HoldsWithin(5, [&] {
+            services.messages.shown.clear();
+            LoadDictionaryFile(FromLanguage, ToLanguage, "odd.dct");
+            return services.messages.shown.size() == 1 &&
+                   services.messages.shown[0].starts_with("Error reading file " + path + ": ") &&
+                   WordCount == 0;
+        })) << title;
+    }
 }
 
 TEST_F(DictionaryFile, CutOffFileNeverKeepsAHalfWord) {

@@ -10,6 +10,8 @@
 #include <QtTest>
 #include <filesystem>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -211,18 +213,23 @@ private Q_SLOTS:
     void missingOrUnreadablePictureKeepsTheOldOne_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("gameType");
-        QTest::addColumn<bool>("garbage");
+        QTest::addColumn<QString>("damage");
         for (const QString& file : kSkinFiles) {
             const int gameType = file == "buttonsbig.gif" ? 1 : file == "buttonsart.gif" ? 2 : 3;
-            QTest::newRow(qPrintable("missing " + file)) << file << gameType << false;
+            QTest::newRow(qPrintable("missing " + file)) << file << gameType << "missing";
         }
-        QTest::newRow("unreadable BG2.gif") << QString("BG2.gif") << 3 << true;
-        QTest::newRow("unreadable buttons.gif") << QString("buttons.gif") << 3 << true;
+        QTest::newRow("unreadable BG2.gif") << QString("BG2.gif") << 3 << "garbage";
+        QTest::newRow("unreadable buttons.gif") << QString("buttons.gif") << 3 << "garbage";
+        QTest::newRow("a pipe as line.gif") << QString("line.gif") << 3 << "pipe";
+        QTest::newRow("a pipe as buttonstart.gif") << QString("buttonstart.gif") << 1 << "pipe";
+        QTest::newRow("a link to a device as BG2.gif") << QString("BG2.gif") << 2 << "device";
+        QTest::newRow("a strip of 1 pixel") << QString("buttonsbig.gif") << 1 << "1";
+        QTest::newRow("a strip of 11 pixels") << QString("buttons.gif") << 3 << "11";
     }
     void missingOrUnreadablePictureKeepsTheOldOne() {
         QFETCH(QString, file);
         QFETCH(int, gameType);
-        QFETCH(bool, garbage);
+        QFETCH(QString, damage);
         WriteSkin(services->folder, 1, {{"buttonsbig.gif", {1212, 32}}});
         LoadSkinOfType(*window, 1, static_cast<int16_t>(gameType));
         const Board before = GameBoard;
@@ -231,12 +238,24 @@ private Q_SLOTS:
         WriteSkin(services->folder, 2);
         const std::string broken = SkinPath(services->folder, 2, file);
         QFile::remove(QString::fromStdString(broken));
-        if (garbage) {
+        if (damage == "garbage") {
             QFile text(QString::fromStdString(broken));
             QVERIFY(text.open(QIODevice::WriteOnly));
             text.write("GIF89a but not really a picture");
+        } else if (damage == "pipe") {
+            QCOMPARE(::mkfifo(broken.c_str(), 0600), 0);
+        } else if (damage == "device") {
+            std::filesystem::create_symlink("/dev/zero", broken);
+        } else if (damage != "missing") {
+            QImage strip(damage.toInt(), 1, QImage::Format_RGB32);
+            strip.fill(Qt::red);
+            WriteGifFile(strip, QString::fromStdString(broken));
         }
+        // A pipe or a device that blocked the load would end the test here instead of
+        // hanging the suite.
+        ::alarm(10);
         LoadSkinOfType(*window, 2, static_cast<int16_t>(gameType));
+        ::alarm(0);
 
         QCOMPARE(services->messages.shown.size(), std::size_t{1});
         QVERIFY2(services->messages.shown[0].find(broken) != std::string::npos,
@@ -255,6 +274,38 @@ private Q_SLOTS:
         if (file == "BG2.gif") {
             QCOMPARE(window->picBG2->Image(), oldBackground);
         }
+    }
+
+    void buttonsWithoutAnyPictureAreDrawnPlainlyAndStillClick() {
+        // No skin folder at all, at start-up: no button has a picture to keep.
+        LoadSkinOfType(*window, 1, 1);
+        QCOMPARE(services->messages.shown.size(), std::size_t{8});
+        window->resize(1000, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        for (PictureBox* button :
+             {window->imgStart, window->imgSettings, window->imgAbout, window->imgExit}) {
+            const QImage shown = button->grab().toImage();
+            QVERIFY(button->isVisible());
+            QVERIFY(shown.width() > 40 && shown.height() > 20);
+            // A caption is drawn: the face holds more than its own colour and its edges.
+            const QRgb face = shown.pixel(shown.width() / 4, 3);
+            bool caption = false;
+            for (int x = 0; x < shown.width() && !caption; ++x) {
+                caption =
+                    shown.pixel(x, shown.height() / 2) != face && x > 2 && x < shown.width() - 3;
+            }
+            QVERIFY2(caption, qPrintable(button->objectName()));
+            // Only the click itself is counted: the window's handlers would open windows.
+            QObject::disconnect(button, nullptr, window.get(), nullptr);
+            QSignalSpy clicks(button, &PictureBox::Click);
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            QCOMPARE(clicks.count(), 1);
+        }
+        // A skin that loads later puts its pictures in their place.
+        WriteSkin(services->folder, 2);
+        LoadSkinOfType(*window, 2, 1);
+        QVERIFY(Shows(window->imgExit, 2, "buttonexit.gif"));
     }
 
 private:

@@ -219,13 +219,26 @@ private Q_SLOTS:
         }
     }
 
-    void aWordGameWithoutWordsDoesNotStart() {
+    void aWordGameWithoutItsDictionaryAsksForTheFile_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("missing") << false;
+        QTest::newRow("a folder in its place") << true;
+    }
+    void aWordGameWithoutItsDictionaryAsksForTheFile() {
+        QFETCH(bool, folder);
         GameFixture game(1, "");
+        const std::string path = game.services.folder + "/ROVUZU.DCT";
+        if (folder) {
+            QVERIFY(QDir().mkpath(QString::fromStdString(path)));
+        }
         game.form->imgStart_Click();
         QVERIFY(GameBoard.GameOver);
         QVERIFY(!game.form->Timer1->Enabled());
-        QVERIFY(game.Messages().find("was not found.") != std::string::npos);
-        QVERIFY(game.Messages().find("has no words") != std::string::npos);
+        QCOMPARE(game.services.messages.shown.size(), std::size_t{2});
+        QCOMPARE(game.services.messages.shown[1],
+                 "This game needs its dictionary file, and " + path +
+                     " could not be read. Please put the dictionary file there, or name another "
+                     "one on the command line.");
     }
 
     void closingTheWindowDuringALandingEndsItsWaitAndTheGame() {

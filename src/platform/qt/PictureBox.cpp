@@ -2,7 +2,9 @@
 #include "platform/qt/PictureBox.h"
 
 #include "platform/Cp1252.h"
+#include "platform/RegularFile.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -12,6 +14,12 @@ namespace {
 QString FromCp1252(const std::string& text) {
     return QString::fromStdString(Cp1252ToUtf8(text));
 }
+
+// The largest picture file read; the shipped ones are far smaller.
+constexpr std::size_t kMaxPictureFile = 64 * 1024 * 1024;
+// The size of a plain drawn button.
+constexpr int kPlainButtonWidth = 120;
+constexpr int kPlainButtonHeight = 36;
 } // namespace
 
 void CopyClipped(QImage& target, const QImage& source, int sx, int sy, int w, int h, int dx,
@@ -31,14 +39,49 @@ PictureBox::PictureBox(QWidget* parent, bool autoSize, QColor background)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QString PictureBox::LoadPicture(const QString& path) {
-    QImageReader reader(path);
+QString PictureBox::LoadPicture(const std::string& path, int minimumWidth) {
+    // Read through the regular-file routine and decoded from memory, so that a pipe or a
+    // device in the skin folder is refused instead of blocking start-up.
+    std::string failure;
+    std::optional<platform::RegularFile> file = platform::RegularFile::Open(path, failure);
+    std::optional<std::string> bytes;
+    if (file) {
+        bytes = file->ReadAll(kMaxPictureFile, failure);
+    }
+    if (!bytes) {
+        return QString::fromStdString(failure);
+    }
+    QByteArray encoded = QByteArray::fromStdString(*bytes);
+    QBuffer buffer(&encoded);
+    QImageReader reader(&buffer);
     QImage loaded = reader.read();
     if (loaded.isNull()) {
         return reader.errorString();
     }
+    if (loaded.width() < minimumWidth) {
+        return QStringLiteral("the picture is %1 pixels wide, at least %2 are needed")
+            .arg(loaded.width())
+            .arg(minimumWidth);
+    }
     SetPicture(loaded);
     return {};
+}
+
+void PictureBox::ShowPlainButton(const QString& caption) {
+    QImage button(kPlainButtonWidth, kPlainButtonHeight, QImage::Format_RGB32);
+    button.fill(QColor(0xD4, 0xD0, 0xC8));
+    QPainter painter(&button);
+    const QRect edge = button.rect().adjusted(0, 0, -1, -1);
+    painter.setPen(Qt::white);
+    painter.drawLine(edge.topLeft(), edge.topRight());
+    painter.drawLine(edge.topLeft(), edge.bottomLeft());
+    painter.setPen(Qt::black);
+    painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+    painter.drawLine(edge.topRight(), edge.bottomRight());
+    painter.setFont(font());
+    painter.drawText(button.rect(), Qt::AlignCenter, caption);
+    painter.end();
+    SetPicture(button);
 }
 
 void PictureBox::SetPicture(const QImage& picture) {

@@ -1,16 +1,22 @@
 // Event pump, message boxes, sound, settings store and web browser on Qt.
 #include "platform/qt/QtServices.h"
 
+#include "platform/RegularFile.h"
+
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QSettings>
 #include <QUrl>
+#include <cerrno>
+#include <unistd.h>
 
 void QtEventPump::DoEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -51,17 +57,60 @@ std::string QtSettingsStore::GetSetting(const std::string& app, const std::strin
         .toStdString();
 }
 
-bool QtSettingsStore::SaveSetting(const std::string& app, const std::string& section,
-                                  const std::string& key, const std::string& value) {
+namespace {
+
+// Why the settings file cannot be written, in the system's words where it has them.
+std::string WhyNotWritable(const QString& fileName) {
+    const QByteArray file = QFile::encodeName(fileName);
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    const bool exists = ::access(file.constData(), F_OK) == 0;
+    if (::access(exists ? file.constData() : folder.constData(), W_OK) != 0) {
+        return platform::Describe(errno);
+    }
+    return "the file could not be written";
+}
+
+std::string WhyNotLocked(QLockFile::LockError error) {
+    switch (error) {
+    case QLockFile::PermissionError:
+        return platform::Describe(EACCES);
+    case QLockFile::LockFailedError:
+        return "it is locked by another program";
+    default:
+        return "its lock file cannot be made";
+    }
+}
+
+} // namespace
+
+std::optional<platform::StoreFailure> QtSettingsStore::SaveValues(const std::string& app,
+                                                                  const std::string& section,
+                                                                  const Values& values) {
     QSettings store(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(app));
+    const QString fileName = store.fileName();
+    const std::string shownName = fileName.toStdString();
     if (!store.isWritable()) {
-        return false;
+        return platform::StoreFailure{shownName, WhyNotWritable(fileName)};
+    }
+    // QSettings waits on the file's lock for as long as it takes (for ever, when a folder
+    // stands in its place): the wait is bounded here first. Nothing is set before the lock
+    // is known to be free, since a store with changes writes them when it goes away.
+    {
+        QLockFile lock(fileName + QStringLiteral(".lock"));
+        if (!lock.tryLock(lockWaitMs_)) {
+            return platform::StoreFailure{shownName, WhyNotLocked(lock.error())};
+        }
     }
     store.beginGroup(QString::fromStdString(section));
-    store.setValue(QString::fromStdString(key), QString::fromStdString(value));
+    for (const auto& [key, value] : values) {
+        store.setValue(QString::fromStdString(key), QString::fromStdString(value));
+    }
     store.endGroup();
     store.sync();
-    return store.status() == QSettings::NoError;
+    if (store.status() != QSettings::NoError) {
+        return platform::StoreFailure{shownName, WhyNotWritable(fileName)};
+    }
+    return std::nullopt;
 }
 
 bool QtWebBrowser::OpenUrl(const std::string& url) {

@@ -1,0 +1,44 @@
+// The executable's folder from the system's own link to it, and the command line as bytes.
+#include "platform/ProgramFolder.h"
+
+#include "platform/RegularFile.h"
+
+#include <cerrno>
+#include <climits>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+
+std::optional<std::string> ExecutableFolder(std::string& failure, const std::string& selfLink) {
+    std::vector<char> target(PATH_MAX + 1);
+    const ssize_t length = ::readlink(selfLink.c_str(), target.data(), target.size());
+    if (length < 0) {
+        failure = Describe(errno);
+        return std::nullopt;
+    }
+    if (static_cast<std::size_t>(length) >= target.size()) {
+        failure = Describe(ENAMETOOLONG);
+        return std::nullopt;
+    }
+    const std::string path(target.data(), static_cast<std::size_t>(length));
+    const std::size_t slash = path.rfind('/');
+    if (path.empty() || path.front() != '/' || slash == std::string::npos) {
+        failure = Describe(ENOENT);
+        return std::nullopt;
+    }
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string JoinArguments(int argc, const char* const argv[]) {
+    std::string joined;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) {
+            joined += ' ';
+        }
+        joined += argv[i];
+    }
+    return joined;
+}
+
+} // namespace platform

@@ -1,0 +1,125 @@
+// Opening regular files without blocking, and reading them.
+#include "platform/RegularFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// Why a file of this kind is not read.
+std::string NotRegular(mode_t mode) {
+    return S_ISDIR(mode) ? Describe(EISDIR) : std::string("Not a regular file");
+}
+
+} // namespace
+
+std::string Describe(int error) {
+    return std::strerror(error != 0 ? error : EIO);
+}
+
+std::optional<RegularFile> RegularFile::Open(const std::string& path, std::string& failure) {
+    // The kind is checked before opening, so that no device is opened at all, and again on
+    // the opened file, so that a path swapped in between is refused too. Opening without
+    // blocking keeps a pipe from holding the open until a writer comes.
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0) {
+        failure = Describe(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(before.st_mode)) {
+        failure = NotRegular(before.st_mode);
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        failure = Describe(errno);
+        return std::nullopt;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        failure = opened.st_mode != 0 ? NotRegular(opened.st_mode) : Describe(errno);
+        ::close(fd);
+        return std::nullopt;
+    }
+    return RegularFile(fd, static_cast<std::size_t>(opened.st_size));
+}
+
+RegularFile::RegularFile(RegularFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), size_(other.size_) {}
+
+RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = std::exchange(other.fd_, -1);
+        size_ = other.size_;
+    }
+    return *this;
+}
+
+RegularFile::~RegularFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+long RegularFile::Read(char* target, std::size_t count) {
+    for (;;) {
+        const ssize_t got = ::read(fd_, target, count);
+        if (got >= 0 || errno != EINTR) {
+            return static_cast<long>(got);
+        }
+    }
+}
+
+std::optional<std::string> RegularFile::ReadAll(std::size_t limit, std::string& failure) {
+    if (size_ > limit) {
+        failure = Describe(EFBIG);
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::array<char, 65536> chunk{};
+    for (;;) {
+        const long got = Read(chunk.data(), chunk.size());
+        if (got < 0) {
+            failure = Describe(errno);
+            return std::nullopt;
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() + static_cast<std::size_t>(got) > limit) {
+            failure = Describe(EFBIG);
+            return std::nullopt;
+        }
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+}
+
+RegularFileBuffer::int_type RegularFileBuffer::underflow() {
+    if (gptr() < egptr()) {
+        return traits_type::to_int_type(*gptr());
+    }
+    if (!failure_.empty()) {
+        return traits_type::eof();
+    }
+    const long got = file_.Read(buffer_.data(), buffer_.size());
+    if (got < 0) {
+        failure_ = Describe(errno);
+    }
+    if (got <= 0) {
+        return traits_type::eof();
+    }
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+    return traits_type::to_int_type(*gptr());
+}
+
+} // namespace platform
