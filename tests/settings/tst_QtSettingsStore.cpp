@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/time.h>
 
 namespace {
@@ -74,6 +75,34 @@ private Q_SLOTS:
                    failure->reason == "it is locked by another program";
         }));
         QVERIFY(!FileText(iniPath).contains("Difficulty"));
+    }
+
+    // QSettings would wait for a writer on a pipe for good, and fail on a folder: neither is
+    // read nor replaced, the values read as their defaults and the save names the reason.
+    void aSettingsFileThatIsNoFileIsLeftAlone_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<std::string>("reason");
+        QTest::newRow("a pipe") << true << std::string("Not a regular file");
+        QTest::newRow("a folder") << false << std::string("Is a directory");
+    }
+
+    void aSettingsFileThatIsNoFileIsLeftAlone() {
+        QFETCH(bool, pipe);
+        QFETCH(std::string, reason);
+        const QByteArray name = QFile::encodeName(iniPath);
+        QVERIFY(pipe ? ::mkfifo(name.constData(), 0600) == 0 : QDir().mkpath(iniPath));
+        const std::string file = iniPath.toStdString();
+        QVERIFY(HoldsWithin(10, [&] {
+            QtSettingsStore store(200);
+            const std::optional<platform::StoreFailure> failure =
+                store.SaveValues("VokSkf", "Settings", kSix);
+            return store.GetSetting("VokSkf", "Settings", "Difficulty", "2") == "2" && failure &&
+                   failure->file == file && failure->reason == reason;
+        }));
+        QCOMPARE(QFileInfo(iniPath).isDir(), !pipe);
+        if (!pipe) {
+            QVERIFY(QDir(iniPath).removeRecursively());
+        }
     }
 
     void anOldLockLeftBehindIsTakenOver() {

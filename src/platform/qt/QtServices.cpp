@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
 #include <unistd.h>
@@ -48,8 +49,32 @@ void QtSoundPlayer::Play(const std::string& path) {
     effect->play();
 }
 
+namespace {
+
+// Where QSettings keeps the user's INI file of `app`, known before QSettings reads it.
+QString SettingsFileName(const std::string& app) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1Char('/') + QString::fromStdString(app) + QStringLiteral(".ini");
+}
+
+// Why the settings file is not to be touched: QSettings reads it whatever it is, and a pipe
+// in its place would hold the window thread for good. Empty for a regular file, or for none.
+std::string UnusableSettingsFile(const QString& fileName) {
+    const std::string name = QFile::encodeName(fileName).toStdString();
+    std::string failure;
+    if (::access(name.c_str(), F_OK) != 0 || platform::RegularFile::Open(name, failure)) {
+        return {};
+    }
+    return failure;
+}
+
+} // namespace
+
 std::string QtSettingsStore::GetSetting(const std::string& app, const std::string& section,
                                         const std::string& key, const std::string& defaultText) {
+    if (!UnusableSettingsFile(SettingsFileName(app)).empty()) {
+        return defaultText;
+    }
     QSettings store(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(app));
     store.beginGroup(QString::fromStdString(section));
     return store.value(QString::fromStdString(key), QString::fromStdString(defaultText))
@@ -86,9 +111,12 @@ std::string WhyNotLocked(QLockFile::LockError error) {
 std::optional<platform::StoreFailure> QtSettingsStore::SaveValues(const std::string& app,
                                                                   const std::string& section,
                                                                   const Values& values) {
-    QSettings store(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(app));
-    const QString fileName = store.fileName();
+    const QString fileName = SettingsFileName(app);
     const std::string shownName = fileName.toStdString();
+    if (std::string why = UnusableSettingsFile(fileName); !why.empty()) {
+        return platform::StoreFailure{shownName, why};
+    }
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(app));
     if (!store.isWritable()) {
         return platform::StoreFailure{shownName, WhyNotWritable(fileName)};
     }
