@@ -273,10 +273,26 @@ long Shown(const GameFixture& game, const std::string& part) {
 class tst_frmMainInput : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void init() {
+        // A modal window that nothing closes would hold the test for ever: it is closed
+        // after a while, and the test fails.
+        leftOpen = false;
+        guard.setInterval(2000);
+        connect(&guard, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                leftOpen = true;
+                modal->close();
+            }
+        });
+        guard.start();
+    }
     void cleanup() {
+        guard.stop();
+        guard.disconnect();
         if (frmHighScores* list = frmHighScores::Loaded()) {
             list->imgClose_Click();
         }
+        QVERIFY2(!leftOpen, "a window stayed open");
     }
 
     void keysActOnThePiece_data() {
@@ -523,15 +539,6 @@ private Q_SLOTS:
             FillStartColumn();
             game.Tick();
         });
-        bool leftOpen = false;
-        QTimer rescue;
-        rescue.setSingleShot(true);
-        connect(&rescue, &QTimer::timeout, [&] {
-            leftOpen = true;
-            frmSettings::CloseIfOpen();
-            frmAbout::CloseIfOpen();
-        });
-        rescue.start(3000);
         Click(game, Control(game, button));
         QVERIFY2(lost, "the game was not lost while the window was open");
         QVERIFY2(!leftOpen, "the window stayed open after the game was lost");
@@ -540,6 +547,10 @@ private Q_SLOTS:
         QVERIFY(list != nullptr);
         QCOMPARE(list->txtFilename->text(), QStringLiteral("VOKSKF03.HGH"));
     }
+
+private:
+    QTimer guard;
+    bool leftOpen = false;
 };
 
 QTEST_MAIN(tst_frmMainInput)
