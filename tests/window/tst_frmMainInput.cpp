@@ -381,6 +381,23 @@ private Q_SLOTS:
         QCOMPARE(GameBoard.Piece.X, int16_t(x - 1));
     }
 
+    void keysTypedInTheListWindowStayThere() {
+        GameFixture game(3);
+        Show(game);
+        Click(game, game.form->imgStart);
+        game.Tick();
+        const int16_t x = GameBoard.Piece.X;
+        Click(game, game.form->picScore);
+        frmHighScores* list = frmHighScores::Loaded();
+        QVERIFY(list != nullptr);
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Down, Qt::Key_P}) {
+            QTest::keyClick(list, key);
+        }
+        QCOMPARE(GameBoard.Piece.X, x);
+        QVERIFY(game.form->Timer1->Enabled());
+        QCOMPARE(game.form->Timer1->Interval(), 500);
+    }
+
     void buttonsOpenTheirWindows_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("opened");
