@@ -10,7 +10,6 @@
 #include "window/GameFixture.h"
 
 #include <QPainter>
-#include <QSignalSpy>
 #include <QtTest>
 #include <algorithm>
 #include <array>
@@ -31,10 +30,15 @@ void Show(GameFixture& game) {
     QVERIFY(QTest::qWaitForWindowActive(game.form.get()));
 }
 
+// The middle of a control, in the window's own pixels.
+QPoint Place(const GameFixture& game, const QWidget* control) {
+    return control->mapTo(game.form.get(), control->rect().center());
+}
+
 // A left click where the control lies in the window, as the mouse gives it.
 void Click(GameFixture& game, QWidget* control) {
-    const QPoint place = control->mapTo(game.form.get(), control->rect().center());
-    QTest::mouseClick(game.form->windowHandle(), Qt::LeftButton, Qt::NoModifier, place);
+    QTest::mouseClick(game.form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      Place(game, control));
 }
 
 // A control of the main window by its name.
@@ -254,13 +258,9 @@ void FillStartColumn() {
     }
 }
 
-std::string SoundFile(const std::string& name) {
-    return platform::ProgramPath(name);
-}
-
 long Played(const GameFixture& game, const std::string& name) {
     return std::count(game.services.sound.played.begin(), game.services.sound.played.end(),
-                      SoundFile(name));
+                      platform::ProgramPath(name));
 }
 
 long Shown(const GameFixture& game, const std::string& part) {
@@ -427,9 +427,8 @@ private Q_SLOTS:
         // Without a dictionary every reading of it says so: one message, one reading.
         GameFixture game(3, "");
         Show(game);
-        const QPoint place =
-            game.form->imgStart->mapTo(game.form.get(), game.form->imgStart->rect().center());
-        QTest::mouseDClick(game.form->windowHandle(), Qt::LeftButton, Qt::NoModifier, place);
+        QTest::mouseDClick(game.form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           Place(game, game.form->imgStart));
         QCOMPARE(Shown(game, "was not found."), 1L);
         QVERIFY(!GameBoard.GameOver);
     }
@@ -492,6 +491,7 @@ private Q_SLOTS:
         Click(game, game.form->imgStart);
         QCOMPARE(GameBoard.Score, 0);
         QCOMPARE(ShownBoard(game), SkinPicture(game, "BG2.gif").copy(290, 219, 700, 513));
+        Type(game, Qt::Key_P);
         QTRY_COMPARE(ScoreShown(game), QStringLiteral("0"));
         // The first tick brings the first piece's bottom block onto the board.
         game.Tick();
