@@ -41,6 +41,12 @@ void Click(GameFixture& game, QWidget* control) {
                       Place(game, control));
 }
 
+// Shows the window and starts a game with its Start button.
+void ShowAndStart(GameFixture& game) {
+    Show(game);
+    Click(game, game.form->imgStart);
+}
+
 // A control of the main window by its name.
 PictureBox* Control(const GameFixture& game, const QString& name) {
     const std::map<QString, PictureBox* frmMain::*> controls = {
@@ -332,8 +338,7 @@ private Q_SLOTS:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(QString, action);
         GameFixture game(3);
-        Show(game);
-        Click(game, game.form->imgStart);
+        ShowAndStart(game);
         QCOMPARE(QApplication::focusWidget(), game.form->Picture1);
         for (int tick = 1; tick <= 5; ++tick) {
             game.Tick();
@@ -365,8 +370,7 @@ private Q_SLOTS:
 
     void pHoldsThePieceUntilPressedAgain() {
         GameFixture game(3);
-        Show(game);
-        Click(game, game.form->imgStart);
+        ShowAndStart(game);
         game.Tick();
         const int16_t x = GameBoard.Piece.X;
         Type(game, Qt::Key_P);
@@ -383,8 +387,7 @@ private Q_SLOTS:
 
     void keysTypedInTheListWindowStayThere() {
         GameFixture game(3);
-        Show(game);
-        Click(game, game.form->imgStart);
+        ShowAndStart(game);
         game.Tick();
         const int16_t x = GameBoard.Piece.X;
         Click(game, game.form->picScore);
@@ -443,8 +446,7 @@ private Q_SLOTS:
         QFETCH(Colours, piece);
         QFETCH(long, plain);
         GameFixture game(3);
-        Show(game);
-        Click(game, game.form->imgStart);
+        ShowAndStart(game);
         LandPiece(game, piece);
         QCOMPARE(Played(game, "sound.wav"), plain);
         // The flash of a match sounds, nothing flashes without one.
@@ -453,8 +455,7 @@ private Q_SLOTS:
 
     void aRisingRowDings() {
         GameFixture game(2);
-        Show(game);
-        Click(game, game.form->imgStart);
+        ShowAndStart(game);
         const long first = Played(game, "ding.wav");
         for (int landing = 1; landing <= 8; ++landing) {
             game.PlayOneLanding();
@@ -464,8 +465,7 @@ private Q_SLOTS:
 
     void aMatchedLineLeavesTheBoardAndTheScoreShows() {
         GameFixture game(3);
-        Show(game);
-        Click(game, game.form->imgStart);
+        ShowAndStart(game);
         GameBoard.Score = 1204;
         LandPiece(game, {5, 5, 5});
         // The three blocks went on the flash picture and are gone from the board's face.
@@ -480,8 +480,7 @@ private Q_SLOTS:
 
     void aNewGameStartsOnAnEmptyBoardWithAnEmptyScore() {
         GameFixture game(3);
-        Show(game);
-        Click(game, game.form->imgStart);
+        ShowAndStart(game);
         GameBoard.Score = 1234;
         LandPiece(game, {1, 2, 3});
         QCOMPARE(CellsThatDiffer(game), QString());
@@ -503,8 +502,7 @@ private Q_SLOTS:
 
     void aWordIsPrintedInsideItsBlock() {
         GameFixture game(1);
-        Show(game);
-        Click(game, game.form->imgStart);
+        ShowAndStart(game);
         // Three different entries, so that nothing matches.
         for (int16_t j = 1; j <= 3; ++j) {
             Cell& block = GameBoard.Piece.Blocks(j);
@@ -539,8 +537,7 @@ private Q_SLOTS:
     void gameOverClosesTheOpenWindowFirst() {
         QFETCH(QString, button);
         GameFixture game(1);
-        Show(game);
-        Click(game, game.form->imgStart);
+        ShowAndStart(game);
         const auto windowOpen = [] {
             return (frmSettings::Current() != nullptr && frmSettings::Current()->isVisible()) ||
                    (frmAbout::Current() != nullptr && frmAbout::Current()->isVisible());
