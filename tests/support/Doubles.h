@@ -94,6 +94,9 @@ class ScriptedMessages : public platform::MessageBoxes {
 public:
     platform::MsgResult Show(const std::string& text, platform::MsgButtons buttons) override {
         shown.push_back(text);
+        if (onShow) {
+            onShow(text);
+        }
         if (buttons == platform::MsgButtons::OkCancel && !answers.empty()) {
             const platform::MsgResult answer = answers.front();
             answers.pop_front();
@@ -103,7 +106,8 @@ public:
     }
 
     std::vector<std::string> shown;
-    std::deque<platform::MsgResult> answers; // for OK and Cancel boxes; OK when empty
+    std::deque<platform::MsgResult> answers;        // for OK and Cancel boxes; OK when empty
+    std::function<void(const std::string&)> onShow; // runs while the box would be open
 };
 
 class RecordingSound : public platform::SoundPlayer {

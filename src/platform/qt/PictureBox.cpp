@@ -146,6 +146,19 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
+        leftPressed_ = true;
+    }
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !leftPressed_) {
+        return;
+    }
+    leftPressed_ = false;
+    // The handler may close the window that holds the box: nothing of it is touched after.
+    if (rect().contains(event->position().toPoint())) {
         Q_EMIT Click();
     }
 }
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* /*event*/) {}

@@ -43,7 +43,11 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A click is the left button pressed and released over the box; the second press of a
+    // double click is no new click.
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void Resized(int width, int height) override;
 
 private:
@@ -51,6 +55,7 @@ private:
     QColor background_;
     QColor foreColor_ = Qt::black;
     QImage image_;
+    bool leftPressed_ = false;
 };
 
 // Copies the part of (sx, sy, w, h) that lies inside `source` onto `target` at (dx, dy).
