@@ -16,6 +16,10 @@ void QtEventPump::DoEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void QtEventPump::WaitForEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
 platform::MsgResult QtMessageBoxes::Show(const std::string& text, platform::MsgButtons buttons) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QString::fromUtf8(kAppTitle));

@@ -11,6 +11,7 @@
 class QtEventPump : public platform::EventPump {
 public:
     void DoEvents() override;
+    void WaitForEvents() override;
     bool Closing() const override { return closing_; }
     void SetClosing() override { closing_ = true; }
 
