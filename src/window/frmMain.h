@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <utility>
 
 class frmMain : public QWidget {
@@ -97,6 +98,9 @@ private:
 
     static frmMain* instance_;
     QImage face_;
+    // The score last drawn in the score box, and the box's picture as it was drawn.
+    std::string shownDigits_;
+    qint64 shownScoreKey_ = 0;
     bool landing_ = false;
     bool startAfterLanding_ = false;
     bool pauseAfterLanding_ = false;

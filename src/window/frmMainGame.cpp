@@ -178,5 +178,13 @@ void frmMain::tmrScore_Timer() {
 }
 
 void frmMain::DrawScore(const int32_t& score) {
-    DrawNumber(*picNumbers, *picScore, std::to_string(score));
+    // The box's picture changes its key whenever anything is drawn on it (its backdrop wiped,
+    // a new size), so the same digits on the same key are already on the screen.
+    const std::string digits = std::to_string(score);
+    if (digits == shownDigits_ && picScore->Image().cacheKey() == shownScoreKey_) {
+        return;
+    }
+    DrawNumber(*picNumbers, *picScore, digits);
+    shownDigits_ = digits;
+    shownScoreKey_ = picScore->Image().cacheKey();
 }

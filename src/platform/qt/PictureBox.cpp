@@ -14,16 +14,18 @@ QString FromCp1252(const std::string& text) {
 }
 } // namespace
 
-void CopyClipped(QImage& target, const QImage& source, int sx, int sy, int w, int h, int dx,
-                 int dy) {
+QRect CopyClipped(QImage& target, const QImage& source, int sx, int sy, int w, int h, int dx,
+                  int dy) {
     const QRect wanted(sx, sy, w, h);
     const QRect inside = wanted.intersected(source.rect());
     if (inside.isEmpty() || target.isNull()) {
-        return;
+        return {};
     }
+    const QPoint to(dx + inside.x() - sx, dy + inside.y() - sy);
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(dx + inside.x() - sx, dy + inside.y() - sy), source, inside);
+    painter.drawImage(to, source, inside);
+    return QRect(to, inside.size()).intersected(target.rect());
 }
 
 PictureBox::PictureBox(QWidget* parent, bool autoSize, QColor background)
@@ -67,8 +69,8 @@ void PictureBox::Resized(int width, int height) {
 void PictureBox::CopyRect(const platform::Picture& source, int32_t sx, int32_t sy, int32_t w,
                           int32_t h, int32_t dx, int32_t dy) {
     const auto& box = dynamic_cast<const PictureBox&>(source);
-    CopyClipped(image_, box.image_, sx, sy, w, h, dx, dy);
-    update();
+    // Only the copied rectangle is shown again: a cell, a digit, not the whole box.
+    update(CopyClipped(image_, box.image_, sx, sy, w, h, dx, dy));
 }
 
 double PictureBox::TextWidth(const std::string& text) {
