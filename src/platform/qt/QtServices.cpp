@@ -1,10 +1,13 @@
 // Event pump, message boxes, sound, settings store and web browser on Qt.
 #include "platform/qt/QtServices.h"
 
+#include "platform/qt/QtSoundModule.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFont>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,16 +37,23 @@ platform::MsgResult QtMessageBoxes::Show(const std::string& text, platform::MsgB
 }
 
 void QtSoundPlayer::Play(const std::string& path) {
-    const QString file = QString::fromStdString(path);
-    if (!QFileInfo::exists(file)) {
+    if (!QFileInfo::exists(QString::fromStdString(path))) {
         return;
     }
-    std::shared_ptr<QSoundEffect>& effect = effects_[file];
-    if (!effect) {
-        effect = std::make_shared<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+    if (!loadTried_) {
+        loadTried_ = true;
+        // Only a regular file is loaded: a pipe or a device in its place would block the game.
+        if (QFileInfo(modulePath_).isFile()) {
+            QLibrary module(modulePath_);
+            if (const auto create =
+                    reinterpret_cast<SoundModuleEntry>(module.resolve(kSoundModuleEntry))) {
+                effects_.reset(create());
+            }
+        }
     }
-    effect->play();
+    if (effects_) {
+        effects_->Play(path);
+    }
 }
 
 std::string QtSettingsStore::GetSetting(const std::string& app, const std::string& section,
