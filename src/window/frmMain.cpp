@@ -134,7 +134,7 @@ void frmMain::Form_Resize() {
     const int dx = (kBackgroundWidth - width()) / 2;
     const int dy = (kBackgroundHeight - height()) / 2;
     if (!picBG2->Image().isNull()) {
-        CopyClipped(face_, picBG2->Image(), dx, dy, width(), height(), 0, 0);
+        PaintFace(dx, dy);
         update();
         WipeScore();
     }
@@ -142,6 +142,30 @@ void frmMain::Form_Resize() {
     imgLine1->SetTop(H() / 2 - kBarRise);
     imgLine2->SetLeft(W() / 2 + kBarInset);
     imgLine2->SetTop(imgLine1->Top());
+}
+
+bool frmMain::BackgroundCoversFace() const {
+    const QRect shown((kBackgroundWidth - width()) / 2, (kBackgroundHeight - height()) / 2, width(),
+                      height());
+    return picBG2->Image().rect().contains(shown) &&
+           picBG2->Image().format() == QImage::Format_RGB32;
+}
+
+void frmMain::PaintFace(int dx, int dy) {
+    const QImage& background = picBG2->Image();
+    if (BackgroundCoversFace()) {
+        // The face is that part of the background itself: a view of its pixels, which the
+        // held reference keeps alive and unchanged (a later drawing on either detaches it).
+        faceBackground_ = background;
+        face_ = QImage(faceBackground_.constScanLine(dy) + dx * 4, width(), height(),
+                       faceBackground_.bytesPerLine(), faceBackground_.format());
+        return;
+    }
+    if (!faceBackground_.isNull()) {
+        face_ = face_.copy();
+        faceBackground_ = QImage();
+    }
+    CopyClipped(face_, background, dx, dy, width(), height(), 0, 0);
 }
 
 void frmMain::PaintBackdrop() {
@@ -165,11 +189,14 @@ void frmMain::paintEvent(QPaintEvent* /*event*/) {
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (face_.size() != size()) {
+    // A face that the background covers whole is painted anew by the layout below; only a
+    // larger one keeps, at its edges, what was painted before.
+    if (face_.size() != size() && !BackgroundCoversFace()) {
         QImage grown(size(), QImage::Format_RGB32);
         grown.fill(kWindowGrey);
         CopyClipped(grown, face_, 0, 0, face_.width(), face_.height(), 0, 0);
         face_ = grown;
+        faceBackground_ = QImage();
     }
     Form_Resize();
 }

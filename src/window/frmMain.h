@@ -89,6 +89,10 @@ private:
     static bool ProgramClosing();
     // Runs what was asked for while a landing was under way.
     void AfterLanding();
+    // Paints the window's face with the background picture seen from (dx, dy).
+    void PaintFace(int dx, int dy);
+    // True when the background picture covers the whole window at the layout's offsets.
+    bool BackgroundCoversFace() const;
     // Paints the whole board surface with the board's backdrop.
     void PaintBackdrop();
     // Paints the score box with the background under it.
@@ -98,6 +102,8 @@ private:
 
     static frmMain* instance_;
     QImage face_;
+    // The background picture that face_ shows a part of without a copy, while it does.
+    QImage faceBackground_;
     // The score last drawn in the score box, and the box's picture as it was drawn.
     std::string shownDigits_;
     qint64 shownScoreKey_ = 0;
