@@ -2,7 +2,10 @@
 #include "platform/qt/PictureBox.h"
 
 #include "platform/Cp1252.h"
+#include "platform/qt/GifDecode.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -34,6 +37,13 @@ PictureBox::PictureBox(QWidget* parent, bool autoSize, QColor background)
 }
 
 QString PictureBox::LoadPicture(const QString& path) {
+    // The skins' plain GIFs decode fastest from their bytes; the rest take the general reader.
+    if (QFile file(path); QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
+        if (const QImage plain = DecodePlainGif(file.readAll()); !plain.isNull()) {
+            SetPicture(plain);
+            return {};
+        }
+    }
     QImageReader reader(path);
     QImage loaded = reader.read();
     if (loaded.isNull()) {

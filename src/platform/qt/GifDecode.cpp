@@ -1,0 +1,259 @@
+// The plain GIF decoder: the LZW codes are expanded by copying each code's string from where
+// it was first written in the output, so every code costs one short copy.
+#include "platform/qt/GifDecode.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxCodes = 4096;
+
+// Reads the GIF's blocks in order; every read is checked against the end.
+class Bytes {
+public:
+    explicit Bytes(QByteArrayView bytes)
+        : at_(reinterpret_cast<const uint8_t*>(bytes.data())), end_(at_ + bytes.size()) {}
+    bool Has(qsizetype count) const { return end_ - at_ >= count; }
+    uint8_t Byte() { return *at_++; }
+    int Word() {
+        const int low = at_[0];
+        const int high = at_[1];
+        at_ += 2;
+        return low | high << 8;
+    }
+    const uint8_t* Take(qsizetype count) {
+        const uint8_t* start = at_;
+        at_ += count;
+        return start;
+    }
+    // Skips a chain of data sub-blocks up to its empty block; false when the data ends first.
+    bool SkipSubBlocks() {
+        while (Has(1)) {
+            const uint8_t size = Byte();
+            if (size == 0) {
+                return true;
+            }
+            if (!Has(size)) {
+                return false;
+            }
+            at_ += size;
+        }
+        return false;
+    }
+    // Joins a chain of data sub-blocks into `data`; false when the data ends first.
+    bool JoinSubBlocks(std::vector<uint8_t>& data) {
+        while (Has(1)) {
+            const uint8_t size = Byte();
+            if (size == 0) {
+                return true;
+            }
+            if (!Has(size)) {
+                return false;
+            }
+            data.insert(data.end(), at_, at_ + size);
+            at_ += size;
+        }
+        return false;
+    }
+
+private:
+    const uint8_t* at_;
+    const uint8_t* end_;
+};
+
+// A colour table of 2 to 256 entries as opaque 32-bit colours.
+bool ReadColourTable(Bytes& in, int packed, std::vector<QRgb>& table) {
+    const int entries = 2 << (packed & 7);
+    if (!in.Has(3 * entries)) {
+        return false;
+    }
+    const uint8_t* rgb = in.Take(3 * entries);
+    table.resize(static_cast<std::size_t>(entries));
+    for (int i = 0; i < entries; ++i) {
+        table[static_cast<std::size_t>(i)] = qRgb(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
+    }
+    return true;
+}
+
+// Expands the LZW codes of `data` into exactly `count` colour indices, each below `colours`.
+bool Expand(const std::vector<uint8_t>& data, int minCodeSize, int colours, std::size_t count,
+            std::vector<uint8_t>& out) {
+    const int clear = 1 << minCodeSize;
+    const int end = clear + 1;
+    // Where each code's string was first written, and its length.
+    std::array<uint32_t, kMaxCodes> start{};
+    std::array<uint16_t, kMaxCodes> length{};
+    out.assign(count + kMaxCodes, 0); // room for the last string's overrun
+    std::size_t pos = 0;
+    int codeSize = minCodeSize + 1;
+    int next = clear + 2;
+    std::size_t previousStart = 0;
+    int previousLength = 0; // 0: no string since the last clear code
+    uint64_t bits = 0;
+    int bitCount = 0;
+    std::size_t in = 0;
+    while (pos < count) {
+        while (bitCount < codeSize) {
+            if (in == data.size()) {
+                return false;
+            }
+            bits |= static_cast<uint64_t>(data[in++]) << bitCount;
+            bitCount += 8;
+        }
+        const int code = static_cast<int>(bits & ((1U << codeSize) - 1));
+        bits >>= codeSize;
+        bitCount -= codeSize;
+        if (code == clear) {
+            codeSize = minCodeSize + 1;
+            next = clear + 2;
+            previousLength = 0;
+            continue;
+        }
+        if (code == end) {
+            return false;
+        }
+        const std::size_t here = pos;
+        if (code < clear) {
+            if (code >= colours) {
+                return false;
+            }
+            out[pos++] = static_cast<uint8_t>(code);
+        } else if (previousLength == 0) {
+            return false;
+        } else if (code < next) {
+            std::memcpy(&out[pos], &out[start[static_cast<std::size_t>(code)]],
+                        length[static_cast<std::size_t>(code)]);
+            pos += length[static_cast<std::size_t>(code)];
+        } else if (code == next) {
+            // The string being defined: the previous one and its own first index.
+            std::memcpy(&out[pos], &out[previousStart], static_cast<std::size_t>(previousLength));
+            out[pos + static_cast<std::size_t>(previousLength)] = out[previousStart];
+            pos += static_cast<std::size_t>(previousLength) + 1;
+        } else {
+            return false;
+        }
+        // The new code is the previous string and the first index of this one, which the
+        // output holds right after it.
+        if (previousLength != 0 && next < kMaxCodes) {
+            start[static_cast<std::size_t>(next)] = static_cast<uint32_t>(previousStart);
+            length[static_cast<std::size_t>(next)] = static_cast<uint16_t>(previousLength + 1);
+            ++next;
+            if (next == 1 << codeSize && codeSize < 12) {
+                ++codeSize;
+            }
+        }
+        previousStart = here;
+        previousLength = static_cast<int>(pos - here);
+    }
+    return true;
+}
+
+// The row of the picture that the n-th decoded row fills.
+int PictureRow(int n, int height, bool interlaced) {
+    if (!interlaced) {
+        return n;
+    }
+    struct Pass {
+        int first, step;
+    };
+    static constexpr std::array<Pass, 4> kPasses = {{{0, 8}, {4, 8}, {2, 4}, {1, 2}}};
+    for (const Pass& pass : kPasses) {
+        const int rows =
+            pass.first < height ? (height - pass.first + pass.step - 1) / pass.step : 0;
+        if (n < rows) {
+            return pass.first + n * pass.step;
+        }
+        n -= rows;
+    }
+    return -1;
+}
+
+} // namespace
+
+QImage DecodePlainGif(QByteArrayView bytes) {
+    Bytes in(bytes);
+    if (!in.Has(13)) {
+        return {};
+    }
+    const uint8_t* signature = in.Take(6);
+    if (std::memcmp(signature, "GIF87a", 6) != 0 && std::memcmp(signature, "GIF89a", 6) != 0) {
+        return {};
+    }
+    const int width = in.Word();
+    const int height = in.Word();
+    const int screenPacked = in.Byte();
+    in.Take(2); // background colour and aspect ratio: a full frame shows neither
+    std::vector<QRgb> colours;
+    if ((screenPacked & 0x80) != 0 && !ReadColourTable(in, screenPacked, colours)) {
+        return {};
+    }
+    while (in.Has(1)) {
+        const uint8_t block = in.Byte();
+        if (block == 0x21) {
+            if (!in.Has(1)) {
+                return {};
+            }
+            const uint8_t label = in.Byte();
+            // A graphic control block with a transparent colour asks for the general reader.
+            if (label == 0xF9) {
+                const uint8_t size = in.Has(1) ? in.Byte() : 0;
+                if (size == 0 || !in.Has(size) || (in.Take(size)[0] & 1) != 0) {
+                    return {};
+                }
+            }
+            if (!in.SkipSubBlocks()) {
+                return {};
+            }
+            continue;
+        }
+        if (block != 0x2C || !in.Has(9)) {
+            return {};
+        }
+        const int left = in.Word();
+        const int top = in.Word();
+        const int frameWidth = in.Word();
+        const int frameHeight = in.Word();
+        const int packed = in.Byte();
+        const bool interlaced = (packed & 0x40) != 0;
+        // The toolkit orders the rows of an interlaced picture under five rows its own way.
+        if (left != 0 || top != 0 || frameWidth != width || frameHeight != height || width == 0 ||
+            height == 0 || (interlaced && height < 5)) {
+            return {};
+        }
+        if ((packed & 0x80) != 0 && !ReadColourTable(in, packed, colours)) {
+            return {};
+        }
+        if (colours.empty() || !in.Has(1)) {
+            return {};
+        }
+        const int minCodeSize = in.Byte();
+        std::vector<uint8_t> data;
+        if (minCodeSize < 2 || minCodeSize > 8 || !in.JoinSubBlocks(data)) {
+            return {};
+        }
+        const std::size_t count =
+            static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        std::vector<uint8_t> indices;
+        if (!Expand(data, minCodeSize, static_cast<int>(colours.size()), count, indices)) {
+            return {};
+        }
+        QImage picture(width, height, QImage::Format_RGB32);
+        if (picture.isNull()) {
+            return {};
+        }
+        for (int n = 0; n < height; ++n) {
+            auto* row =
+                reinterpret_cast<QRgb*>(picture.scanLine(PictureRow(n, height, interlaced)));
+            const uint8_t* index =
+                &indices[static_cast<std::size_t>(n) * static_cast<std::size_t>(width)];
+            for (int x = 0; x < width; ++x) {
+                row[x] = colours[index[x]];
+            }
+        }
+        return picture;
+    }
+    return {};
+}
