@@ -1,7 +1,8 @@
-// The plain GIF decoder: the LZW codes are expanded by copying each code's string from where
-// it was first written in the output, so every code costs one short copy.
+// The plain GIF decoder: the LZW codes are expanded by copying each code's string of pixels
+// from where it was first written in the picture, so every code costs one short copy.
 #include "platform/qt/GifDecode.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr int kMaxCodes = 4096;
+constexpr std::size_t kShortString = 8;
 
 // Reads the GIF's blocks in order; every read is checked against the end.
 class Bytes {
@@ -78,20 +80,20 @@ bool ReadColourTable(Bytes& in, int packed, std::vector<QRgb>& table) {
     return true;
 }
 
-// Expands the LZW codes of `data` into exactly `count` colour indices, each below `colours`.
-bool Expand(const std::vector<uint8_t>& data, int minCodeSize, int colours, std::size_t count,
-            std::vector<uint8_t>& out) {
+// Expands the LZW codes of `data` into the colours of `count` pixels, in the order they are
+// stored; every colour index must lie in `colours`.
+bool Expand(const std::vector<uint8_t>& data, int minCodeSize, const std::vector<QRgb>& colours,
+            QRgb* pixels, std::size_t count) {
     const int clear = 1 << minCodeSize;
     const int end = clear + 1;
     // Where each code's string was first written, and its length.
     std::array<uint32_t, kMaxCodes> start{};
     std::array<uint16_t, kMaxCodes> length{};
-    out.assign(count + kMaxCodes, 0); // room for the last string's overrun
     std::size_t pos = 0;
     int codeSize = minCodeSize + 1;
     int next = clear + 2;
     std::size_t previousStart = 0;
-    int previousLength = 0; // 0: no string since the last clear code
+    std::size_t previousLength = 0; // 0: no string since the last clear code
     uint64_t bits = 0;
     int bitCount = 0;
     std::size_t in = 0;
@@ -116,26 +118,39 @@ bool Expand(const std::vector<uint8_t>& data, int minCodeSize, int colours, std:
             return false;
         }
         const std::size_t here = pos;
+        // A string that would run past the last pixel is cut there.
         if (code < clear) {
-            if (code >= colours) {
+            if (code >= static_cast<int>(colours.size())) {
                 return false;
             }
-            out[pos++] = static_cast<uint8_t>(code);
+            pixels[pos++] = colours[static_cast<std::size_t>(code)];
         } else if (previousLength == 0) {
             return false;
         } else if (code < next) {
-            std::memcpy(&out[pos], &out[start[static_cast<std::size_t>(code)]],
-                        length[static_cast<std::size_t>(code)]);
-            pos += length[static_cast<std::size_t>(code)];
+            const auto entry = static_cast<std::size_t>(code);
+            const std::size_t copied = std::min<std::size_t>(length[entry], count - pos);
+            if (copied <= kShortString && count - pos >= kShortString) {
+                // Most strings are short: one fixed-size copy through registers (its source and
+                // target may overlap past the string), the pixels beyond it written again later.
+                std::array<QRgb, kShortString> shortString;
+                std::memcpy(shortString.data(), pixels + start[entry], sizeof(shortString));
+                std::memcpy(pixels + pos, shortString.data(), sizeof(shortString));
+            } else {
+                std::memcpy(pixels + pos, pixels + start[entry], copied * sizeof(QRgb));
+            }
+            pos += copied;
         } else if (code == next) {
-            // The string being defined: the previous one and its own first index.
-            std::memcpy(&out[pos], &out[previousStart], static_cast<std::size_t>(previousLength));
-            out[pos + static_cast<std::size_t>(previousLength)] = out[previousStart];
-            pos += static_cast<std::size_t>(previousLength) + 1;
+            // The string being defined: the previous one and its own first pixel.
+            const std::size_t copied = std::min(previousLength, count - pos);
+            std::memcpy(pixels + pos, pixels + previousStart, copied * sizeof(QRgb));
+            pos += copied;
+            if (pos < count) {
+                pixels[pos++] = pixels[previousStart];
+            }
         } else {
             return false;
         }
-        // The new code is the previous string and the first index of this one, which the
+        // The new code is the previous string and the first pixel of this one, which the
         // output holds right after it.
         if (previousLength != 0 && next < kMaxCodes) {
             start[static_cast<std::size_t>(next)] = static_cast<uint32_t>(previousStart);
@@ -146,16 +161,13 @@ bool Expand(const std::vector<uint8_t>& data, int minCodeSize, int colours, std:
             }
         }
         previousStart = here;
-        previousLength = static_cast<int>(pos - here);
+        previousLength = pos - here;
     }
     return true;
 }
 
-// The row of the picture that the n-th decoded row fills.
-int PictureRow(int n, int height, bool interlaced) {
-    if (!interlaced) {
-        return n;
-    }
+// The row of an interlaced picture that its n-th stored row fills.
+int InterlacedRow(int n, int height) {
     struct Pass {
         int first, step;
     };
@@ -234,23 +246,21 @@ QImage DecodePlainGif(QByteArrayView bytes) {
         if (minCodeSize < 2 || minCodeSize > 8 || !in.JoinSubBlocks(data)) {
             return {};
         }
+        // 32-bit rows are packed, so the pixels are decoded straight into the picture, or, when
+        // interlaced, into a picture of the stored rows that are then put in their places.
+        QImage picture(width, height, QImage::Format_RGB32);
+        QImage stored = interlaced ? QImage(width, height, QImage::Format_RGB32) : QImage();
+        QImage& target = interlaced ? stored : picture;
         const std::size_t count =
             static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-        std::vector<uint8_t> indices;
-        if (!Expand(data, minCodeSize, static_cast<int>(colours.size()), count, indices)) {
+        if (target.isNull() || picture.isNull() ||
+            !Expand(data, minCodeSize, colours, reinterpret_cast<QRgb*>(target.bits()), count)) {
             return {};
         }
-        QImage picture(width, height, QImage::Format_RGB32);
-        if (picture.isNull()) {
-            return {};
-        }
-        for (int n = 0; n < height; ++n) {
-            auto* row =
-                reinterpret_cast<QRgb*>(picture.scanLine(PictureRow(n, height, interlaced)));
-            const uint8_t* index =
-                &indices[static_cast<std::size_t>(n) * static_cast<std::size_t>(width)];
-            for (int x = 0; x < width; ++x) {
-                row[x] = colours[index[x]];
+        if (interlaced) {
+            for (int n = 0; n < height; ++n) {
+                std::memcpy(picture.scanLine(InterlacedRow(n, height)), stored.constScanLine(n),
+                            static_cast<std::size_t>(width) * sizeof(QRgb));
             }
         }
         return picture;

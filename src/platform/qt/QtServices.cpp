@@ -91,8 +91,9 @@ void InstallToolkitFonts() {
     QApplication::setFont(board);
 }
 
-QCursor HandCursor() {
-    QPixmap hand(32, 32);
+namespace {
+QImage DrawHand() {
+    QImage hand(32, 32, QImage::Format_ARGB32_Premultiplied);
     hand.fill(Qt::transparent);
     QPainter painter(&hand);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -123,5 +124,12 @@ QCursor HandCursor() {
     painter.drawLine(QPointF(18.5, 12), QPointF(18.5, 17));
     painter.drawLine(QPointF(22.5, 13.5), QPointF(22.5, 18));
     painter.end();
-    return QCursor(hand, 12, 1);
+    return hand;
+}
+} // namespace
+
+QCursor HandCursor() {
+    // Drawn once: every clickable picture of every window shows it.
+    static const QImage hand = DrawHand();
+    return QCursor(QPixmap::fromImage(hand), 12, 1);
 }
