@@ -31,6 +31,13 @@ PictureBox* MakeButton(QWidget* parent) {
     return button;
 }
 
+// A face of the window's grey, where nothing has been painted yet.
+QImage GreyFace(QSize size) {
+    QImage face(size, QImage::Format_RGB32);
+    face.fill(kWindowGrey);
+    return face;
+}
+
 PictureBox* MakeHidden(QWidget* parent, bool autoSize) {
     auto* box = new PictureBox(parent, autoSize);
     box->hide();
@@ -53,8 +60,6 @@ frmMain::frmMain(QWidget* parent)
     setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(796, 580);
-    face_ = QImage(size(), QImage::Format_RGB32);
-    face_.fill(kWindowGrey);
 
     picScore->SetWidth(105);
     picScore->SetHeight(26);
@@ -170,7 +175,9 @@ void frmMain::PaintFace(int dx, int dy) {
                        faceBackground_.bytesPerLine(), faceBackground_.format());
         return;
     }
-    if (!faceBackground_.isNull()) {
+    if (face_.isNull()) {
+        face_ = GreyFace(size());
+    } else if (!faceBackground_.isNull()) {
         face_ = face_.copy();
         faceBackground_ = QImage();
     }
@@ -191,18 +198,27 @@ void frmMain::WipeScore() {
                        picScore->Height(), 0, 0);
 }
 
+QImage frmMain::Face() const {
+    return face_.isNull() ? GreyFace(size()) : face_;
+}
+
 void frmMain::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.drawImage(0, 0, face_);
+    // Until the background is first painted the face is all the window's grey, and no picture
+    // is held for it.
+    if (face_.isNull()) {
+        painter.fillRect(rect(), kWindowGrey);
+    } else {
+        painter.drawImage(0, 0, face_);
+    }
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // A face that the background covers whole is painted anew by the layout below; only a
     // larger one keeps, at its edges, what was painted before.
-    if (face_.size() != size() && !BackgroundCoversFace()) {
-        QImage grown(size(), QImage::Format_RGB32);
-        grown.fill(kWindowGrey);
+    if (!face_.isNull() && face_.size() != size() && !BackgroundCoversFace()) {
+        QImage grown = GreyFace(size());
         CopyClipped(grown, face_, 0, 0, face_.width(), face_.height(), 0, 0);
         face_ = grown;
         faceBackground_ = QImage();

@@ -57,8 +57,8 @@ public:
     // Takes over a settings choice once the landing under way has ended.
     void ApplyAfterLanding(const SettingsChoice& choice, bool changed);
 
-    // The window's own face, kept between paints.
-    const QImage& Face() const { return face_; }
+    // The window's own face as it is painted, kept between paints.
+    QImage Face() const;
 
     PictureBox* Picture1;
     PictureBox* picScore;
