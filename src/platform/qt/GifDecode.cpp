@@ -31,8 +31,9 @@ public:
         at_ += count;
         return start;
     }
-    // Skips a chain of data sub-blocks up to its empty block; false when the data ends first.
-    bool SkipSubBlocks() {
+    // Reads a chain of data sub-blocks up to its empty block, adding their bytes to `data`
+    // unless it is null; false when the data ends first.
+    bool SubBlocks(std::vector<uint8_t>* data) {
         while (Has(1)) {
             const uint8_t size = Byte();
             if (size == 0) {
@@ -41,21 +42,9 @@ public:
             if (!Has(size)) {
                 return false;
             }
-            at_ += size;
-        }
-        return false;
-    }
-    // Joins a chain of data sub-blocks into `data`; false when the data ends first.
-    bool JoinSubBlocks(std::vector<uint8_t>& data) {
-        while (Has(1)) {
-            const uint8_t size = Byte();
-            if (size == 0) {
-                return true;
+            if (data != nullptr) {
+                data->insert(data->end(), at_, at_ + size);
             }
-            if (!Has(size)) {
-                return false;
-            }
-            data.insert(data.end(), at_, at_ + size);
             at_ += size;
         }
         return false;
@@ -216,7 +205,7 @@ QImage DecodePlainGif(QByteArrayView bytes) {
                     return {};
                 }
             }
-            if (!in.SkipSubBlocks()) {
+            if (!in.SubBlocks(nullptr)) {
                 return {};
             }
             continue;
@@ -243,7 +232,7 @@ QImage DecodePlainGif(QByteArrayView bytes) {
         }
         const int minCodeSize = in.Byte();
         std::vector<uint8_t> data;
-        if (minCodeSize < 2 || minCodeSize > 8 || !in.JoinSubBlocks(data)) {
+        if (minCodeSize < 2 || minCodeSize > 8 || !in.SubBlocks(&data)) {
             return {};
         }
         // 32-bit rows are packed, so the pixels are decoded straight into the picture, or, when
