@@ -81,12 +81,13 @@ bool ProgramClosing() {
     return pump == nullptr || pump->Closing();
 }
 
-// The marked blocks flash while pending events run; a program that is ending stops waiting.
+// The marked blocks flash while the wait sleeps from one event to the next (the flash timer's
+// ticks among them); a program that is ending stops waiting, or never starts.
 void WaitForFlash() {
     StartFlash();
-    do {
-        platform::DoEvents();
-    } while (!AnimationDone && !ProgramClosing());
+    while (!AnimationDone && !ProgramClosing()) {
+        platform::services().pump->WaitForEvents();
+    }
 }
 
 void RemoveMarked(Board& board) {

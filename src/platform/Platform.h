@@ -54,6 +54,9 @@ public:
     virtual ~EventPump() = default;
     // Lets pending events and timer ticks run, then returns.
     virtual void DoEvents() = 0;
+    // Sleeps until at least one event or timer tick has arrived, runs what is pending, then
+    // returns: a loop that waits for a timer calls this, so waiting costs no processor time.
+    virtual void WaitForEvents() = 0;
     // True once the program is ending: loops that wait on events must give up.
     virtual bool Closing() const = 0;
     // Says that the program is ending.

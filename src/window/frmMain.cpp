@@ -8,6 +8,7 @@
 #include "platform/qt/WindowArt.h"
 #include "vocabulary/basCommon.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -28,6 +29,13 @@ PictureBox* MakeButton(QWidget* parent) {
     auto* button = new PictureBox(parent, true);
     button->setCursor(HandCursor());
     return button;
+}
+
+// A face of the window's grey, where nothing has been painted yet.
+QImage GreyFace(QSize size) {
+    QImage face(size, QImage::Format_RGB32);
+    face.fill(kWindowGrey);
+    return face;
 }
 
 PictureBox* MakeHidden(QWidget* parent, bool autoSize) {
@@ -52,8 +60,6 @@ frmMain::frmMain(QWidget* parent)
     setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(796, 580);
-    face_ = QImage(size(), QImage::Format_RGB32);
-    face_.fill(kWindowGrey);
 
     picScore->SetWidth(105);
     picScore->SetHeight(26);
@@ -72,6 +78,14 @@ frmMain::frmMain(QWidget* parent)
 
     // The window sees every key before the control that has the focus.
     qApp->installEventFilter(this);
+    // A sleeping score timer wakes once the window thread has nothing more to do and the score
+    // box no longer shows the score, whatever changed it.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] {
+                if (tmrScore->Sleeping() && !ScoreShown(std::to_string(GameBoard.Score))) {
+                    tmrScore->Wake();
+                }
+            });
 }
 
 frmMain::~frmMain() {
@@ -134,7 +148,7 @@ void frmMain::Form_Resize() {
     const int dx = (kBackgroundWidth - width()) / 2;
     const int dy = (kBackgroundHeight - height()) / 2;
     if (!picBG2->Image().isNull()) {
-        CopyClipped(face_, picBG2->Image(), dx, dy, width(), height(), 0, 0);
+        PaintFace(dx, dy);
         update();
         WipeScore();
     }
@@ -142,6 +156,32 @@ void frmMain::Form_Resize() {
     imgLine1->SetTop(H() / 2 - kBarRise);
     imgLine2->SetLeft(W() / 2 + kBarInset);
     imgLine2->SetTop(imgLine1->Top());
+}
+
+bool frmMain::BackgroundCoversFace() const {
+    const QRect shown((kBackgroundWidth - width()) / 2, (kBackgroundHeight - height()) / 2, width(),
+                      height());
+    return picBG2->Image().rect().contains(shown) &&
+           picBG2->Image().format() == QImage::Format_RGB32;
+}
+
+void frmMain::PaintFace(int dx, int dy) {
+    const QImage& background = picBG2->Image();
+    if (BackgroundCoversFace()) {
+        // The face is that part of the background itself: a view of its pixels, which the
+        // held reference keeps alive and unchanged (a later drawing on either detaches it).
+        faceBackground_ = background;
+        face_ = QImage(faceBackground_.constScanLine(dy) + dx * 4, width(), height(),
+                       faceBackground_.bytesPerLine(), faceBackground_.format());
+        return;
+    }
+    if (face_.isNull()) {
+        face_ = GreyFace(size());
+    } else if (!faceBackground_.isNull()) {
+        face_ = face_.copy();
+        faceBackground_ = QImage();
+    }
+    CopyClipped(face_, background, dx, dy, width(), height(), 0, 0);
 }
 
 void frmMain::PaintBackdrop() {
@@ -158,18 +198,30 @@ void frmMain::WipeScore() {
                        picScore->Height(), 0, 0);
 }
 
+QImage frmMain::Face() const {
+    return face_.isNull() ? GreyFace(size()) : face_;
+}
+
 void frmMain::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.drawImage(0, 0, face_);
+    // Until the background is first painted the face is all the window's grey, and no picture
+    // is held for it.
+    if (face_.isNull()) {
+        painter.fillRect(rect(), kWindowGrey);
+    } else {
+        painter.drawImage(0, 0, face_);
+    }
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (face_.size() != size()) {
-        QImage grown(size(), QImage::Format_RGB32);
-        grown.fill(kWindowGrey);
+    // A face that the background covers whole is painted anew by the layout below; only a
+    // larger one keeps, at its edges, what was painted before.
+    if (!face_.isNull() && face_.size() != size() && !BackgroundCoversFace()) {
+        QImage grown = GreyFace(size());
         CopyClipped(grown, face_, 0, 0, face_.width(), face_.height(), 0, 0);
         face_ = grown;
+        faceBackground_ = QImage();
     }
     Form_Resize();
 }

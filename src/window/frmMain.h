@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <utility>
 
 class frmMain : public QWidget {
@@ -56,8 +57,8 @@ public:
     // Takes over a settings choice once the landing under way has ended.
     void ApplyAfterLanding(const SettingsChoice& choice, bool changed);
 
-    // The window's own face, kept between paints.
-    const QImage& Face() const { return face_; }
+    // The window's own face as it is painted, kept between paints.
+    QImage Face() const;
 
     PictureBox* Picture1;
     PictureBox* picScore;
@@ -82,12 +83,18 @@ protected:
 
 private:
     void DrawScore(const int32_t& score);
+    // True when the score box shows `digits` as they were last drawn.
+    bool ScoreShown(const std::string& digits) const;
     // The rest of a landing after the piece froze; false when the game ended in it.
     bool HandleLanding();
     // True once the program is ending.
     static bool ProgramClosing();
     // Runs what was asked for while a landing was under way.
     void AfterLanding();
+    // Paints the window's face with the background picture seen from (dx, dy).
+    void PaintFace(int dx, int dy);
+    // True when the background picture covers the whole window at the layout's offsets.
+    bool BackgroundCoversFace() const;
     // Paints the whole board surface with the board's backdrop.
     void PaintBackdrop();
     // Paints the score box with the background under it.
@@ -97,6 +104,11 @@ private:
 
     static frmMain* instance_;
     QImage face_;
+    // The background picture that face_ shows a part of without a copy, while it does.
+    QImage faceBackground_;
+    // The score last drawn in the score box, and the box's picture as it was drawn.
+    std::string shownDigits_;
+    qint64 shownScoreKey_ = 0;
     bool landing_ = false;
     bool startAfterLanding_ = false;
     bool pauseAfterLanding_ = false;

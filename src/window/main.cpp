@@ -1,6 +1,7 @@
 // The program's entry point: the Qt application with the platform services of the game.
 #include "platform/ProgramFolder.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/QtSoundModule.h"
 #include "window/basMain.h"
 #include "window/frmMain.h"
 
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
     InstallToolkitFonts();
     QtEventPump pump;
     QtMessageBoxes messages;
-    QtSoundPlayer sound;
+    QtSoundPlayer sound(QCoreApplication::applicationDirPath() + '/' + kSoundModuleFile);
     QtSettingsStore settings;
     QtWebBrowser web;
     platform::Services& services = platform::services();

@@ -72,12 +72,12 @@ void BM_CheckBoardFullBoardWithChain(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         GameBoard = start;
-        services.pump.calls = 0;
+        services.pump.waits = 0;
         state.ResumeTiming();
         benchmark::DoNotOptimize(CheckBoard(GameBoard, surface));
-        waits = services.pump.calls;
+        waits = services.pump.waits;
     }
-    state.counters["pump calls"] = waits;
+    state.counters["pump waits"] = waits;
     MainWindow().tmrAnimation = nullptr;
 }
 BENCHMARK(BM_CheckBoardFullBoardWithChain)

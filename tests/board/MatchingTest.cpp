@@ -306,11 +306,13 @@ TEST_F(Matching, TheWaitLastsUntilTheFlashAnimationEnds) {
         board.LastX = 1;
         board.LastY = 16;
         FlashAtOnce();
+        services.pump.waits = 0;
         services.pump.calls = 0;
 
         CheckBoard(board, surface);
 
-        EXPECT_EQ(services.pump.calls, c.steps);
+        EXPECT_EQ(services.pump.waits, c.steps);
+        EXPECT_EQ(services.pump.calls, 0) << "the wait sleeps between events, it never spins";
     }
 }
 
@@ -320,7 +322,7 @@ TEST_F(Matching, TheWaitEndsWhenTheProgramCloses) {
 
     EXPECT_TRUE(CheckBoard(board, surface));
 
-    EXPECT_EQ(services.pump.calls, 2) << "one call for each level of the chain";
+    EXPECT_EQ(services.pump.waits, 0) << "an ending program waits for no event at any level";
     EXPECT_EQ(BoardPicture(board), Picture({"2......"}));
     EXPECT_EQ(board.Score, 30);
 }
@@ -348,14 +350,14 @@ TEST_F(Matching, OnlyALevelThatLetBlocksFallRedrawsAndSearchesAgain) {
     SetBoard(board, {"111...."});
     CheckBoard(board, surface);
     EXPECT_EQ(backgroundCopies(), 0) << "the caller redraws when nothing fell";
-    EXPECT_EQ(services.pump.calls, 10);
+    EXPECT_EQ(services.pump.waits, 10);
 
     SetBoard(board, {"3......", "111...."});
     surface.ops.clear();
-    services.pump.calls = 0;
+    services.pump.waits = 0;
     CheckBoard(board, surface);
     EXPECT_EQ(backgroundCopies(), 3) << "the emptied cells (2, 16), (3, 16) and (1, 15)";
-    EXPECT_EQ(services.pump.calls, 11);
+    EXPECT_EQ(services.pump.waits, 11);
 
     MainWindow().picButtons = nullptr;
     MainWindow().picBG2 = nullptr;

@@ -30,6 +30,7 @@ public:
 class CountingPump : public platform::EventPump {
 public:
     void DoEvents() override { ++calls; }
+    void WaitForEvents() override { ++calls; }
     bool Closing() const override { return false; }
     void SetClosing() override {}
     std::size_t calls = 0;

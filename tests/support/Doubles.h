@@ -74,6 +74,8 @@ private:
     int32_t interval_;
 };
 
+// `onDoEvents` stands for the events that arrive: it runs on every DoEvents and every
+// WaitForEvents, which are counted apart so that a test can tell a wait from a spin.
 class ScriptedPump : public platform::EventPump {
 public:
     void DoEvents() override {
@@ -82,10 +84,17 @@ public:
             onDoEvents();
         }
     }
+    void WaitForEvents() override {
+        ++waits;
+        if (onDoEvents) {
+            onDoEvents();
+        }
+    }
     bool Closing() const override { return closing; }
     void SetClosing() override { closing = true; }
 
     int calls = 0;
+    int waits = 0;
     bool closing = false;
     std::function<void()> onDoEvents;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/RegularFile.h"
+#include "platform/qt/GifDecode.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -22,16 +23,18 @@ constexpr int kPlainButtonWidth = 120;
 constexpr int kPlainButtonHeight = 36;
 } // namespace
 
-void CopyClipped(QImage& target, const QImage& source, int sx, int sy, int w, int h, int dx,
-                 int dy) {
+QRect CopyClipped(QImage& target, const QImage& source, int sx, int sy, int w, int h, int dx,
+                  int dy) {
     const QRect wanted(sx, sy, w, h);
     const QRect inside = wanted.intersected(source.rect());
     if (inside.isEmpty() || target.isNull()) {
-        return;
+        return {};
     }
+    const QPoint to(dx + inside.x() - sx, dy + inside.y() - sy);
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(dx + inside.x() - sx, dy + inside.y() - sy), source, inside);
+    painter.drawImage(to, source, inside);
+    return QRect(to, inside.size()).intersected(target.rect());
 }
 
 PictureBox::PictureBox(QWidget* parent, bool autoSize, QColor background)
@@ -52,11 +55,17 @@ QString PictureBox::LoadPicture(const std::string& path, int minimumWidth) {
         return QString::fromStdString(failure);
     }
     QByteArray encoded = QByteArray::fromStdString(*bytes);
-    QBuffer buffer(&encoded);
-    QImageReader reader(&buffer);
-    QImage loaded = reader.read();
+    // The skins' plain GIFs decode fastest on their own; the rest take the general reader.
+    QImage loaded = DecodePlainGif(encoded);
+    QString error;
     if (loaded.isNull()) {
-        return reader.errorString();
+        QBuffer buffer(&encoded);
+        QImageReader reader(&buffer);
+        loaded = reader.read();
+        error = reader.errorString();
+    }
+    if (loaded.isNull()) {
+        return error;
     }
     if (loaded.width() < minimumWidth) {
         return QStringLiteral("the picture is %1 pixels wide, at least %2 are needed")
@@ -110,8 +119,8 @@ void PictureBox::Resized(int width, int height) {
 void PictureBox::CopyRect(const platform::Picture& source, int32_t sx, int32_t sy, int32_t w,
                           int32_t h, int32_t dx, int32_t dy) {
     const auto& box = dynamic_cast<const PictureBox&>(source);
-    CopyClipped(image_, box.image_, sx, sy, w, h, dx, dy);
-    update();
+    // Only the copied rectangle is shown again: a cell, a digit, not the whole box.
+    update(CopyClipped(image_, box.image_, sx, sy, w, h, dx, dy));
 }
 
 double PictureBox::TextWidth(const std::string& text) {

@@ -58,6 +58,7 @@ private:
     bool leftPressed_ = false;
 };
 
-// Copies the part of (sx, sy, w, h) that lies inside `source` onto `target` at (dx, dy).
-void CopyClipped(QImage& target, const QImage& source, int sx, int sy, int w, int h, int dx,
-                 int dy);
+// Copies the part of (sx, sy, w, h) that lies inside `source` onto `target` at (dx, dy), and
+// returns where on `target` it went (empty when nothing was copied).
+QRect CopyClipped(QImage& target, const QImage& source, int sx, int sy, int w, int h, int dx,
+                  int dy);

@@ -2,12 +2,14 @@
 #include "platform/qt/QtServices.h"
 
 #include "platform/RegularFile.h"
+#include "platform/qt/QtSoundModule.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QLibrary>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPainter>
@@ -21,6 +23,10 @@
 
 void QtEventPump::DoEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtEventPump::WaitForEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 platform::MsgResult QtMessageBoxes::Show(const std::string& text, platform::MsgButtons buttons) {
@@ -37,16 +43,23 @@ platform::MsgResult QtMessageBoxes::Show(const std::string& text, platform::MsgB
 }
 
 void QtSoundPlayer::Play(const std::string& path) {
-    const QString file = QString::fromStdString(path);
-    if (!QFileInfo::exists(file)) {
+    if (!QFileInfo::exists(QString::fromStdString(path))) {
         return;
     }
-    std::shared_ptr<QSoundEffect>& effect = effects_[file];
-    if (!effect) {
-        effect = std::make_shared<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+    if (!loadTried_) {
+        loadTried_ = true;
+        // Only a regular file is loaded: a pipe or a device in its place would block the game.
+        if (QFileInfo(modulePath_).isFile()) {
+            QLibrary module(modulePath_);
+            if (const auto create =
+                    reinterpret_cast<SoundModuleEntry>(module.resolve(kSoundModuleEntry))) {
+                effects_.reset(create());
+            }
+        }
     }
-    effect->play();
+    if (effects_) {
+        effects_->Play(path);
+    }
 }
 
 namespace {
@@ -154,8 +167,9 @@ void InstallToolkitFonts() {
     QApplication::setFont(board);
 }
 
-QCursor HandCursor() {
-    QPixmap hand(32, 32);
+namespace {
+QImage DrawHand() {
+    QImage hand(32, 32, QImage::Format_ARGB32_Premultiplied);
     hand.fill(Qt::transparent);
     QPainter painter(&hand);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -186,5 +200,12 @@ QCursor HandCursor() {
     painter.drawLine(QPointF(18.5, 12), QPointF(18.5, 17));
     painter.drawLine(QPointF(22.5, 13.5), QPointF(22.5, 18));
     painter.end();
-    return QCursor(hand, 12, 1);
+    return hand;
+}
+} // namespace
+
+QCursor HandCursor() {
+    // Drawn once: every clickable picture of every window shows it.
+    static const QImage hand = DrawHand();
+    return QCursor(QPixmap::fromImage(hand), 12, 1);
 }

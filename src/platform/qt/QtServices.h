@@ -4,13 +4,13 @@
 #include "platform/Platform.h"
 
 #include <QCursor>
-#include <QMap>
-#include <QSoundEffect>
+#include <QString>
 #include <memory>
 
 class QtEventPump : public platform::EventPump {
 public:
     void DoEvents() override;
+    void WaitForEvents() override;
     bool Closing() const override { return closing_; }
     void SetClosing() override { closing_ = true; }
 
@@ -23,13 +23,18 @@ public:
     platform::MsgResult Show(const std::string& text, platform::MsgButtons buttons) override;
 };
 
-// Sounds through Qt Multimedia: asynchronous, and silent where there is no file or no device.
+// Sounds through the sound module (Qt Multimedia), loaded when the first sound plays:
+// asynchronous, and silent where there is no file, no module or no device.
 class QtSoundPlayer : public platform::SoundPlayer {
 public:
+    // `modulePath`: the sound module's file, kSoundModuleFile in the program folder.
+    explicit QtSoundPlayer(QString modulePath) : modulePath_(std::move(modulePath)) {}
     void Play(const std::string& path) override;
 
 private:
-    QMap<QString, std::shared_ptr<QSoundEffect>> effects_;
+    QString modulePath_;
+    bool loadTried_ = false;
+    std::unique_ptr<platform::SoundPlayer> effects_;
 };
 
 // INI settings in the user's configuration folder, one file per application name.
