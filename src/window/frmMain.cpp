@@ -8,7 +8,6 @@
 #include "platform/qt/WindowArt.h"
 #include "vocabulary/basCommon.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -78,14 +77,6 @@ frmMain::frmMain(QWidget* parent)
 
     // The window sees every key before the control that has the focus.
     qApp->installEventFilter(this);
-    // A sleeping score timer wakes once the window thread has nothing more to do and the score
-    // box no longer shows the score, whatever changed it.
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            [this] {
-                if (tmrScore->Sleeping() && !ScoreShown(std::to_string(GameBoard.Score))) {
-                    tmrScore->Wake();
-                }
-            });
 }
 
 frmMain::~frmMain() {
