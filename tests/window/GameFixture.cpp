@@ -3,6 +3,7 @@
 
 #include "board/Rnd.h"
 #include "board/basBoard.h"
+#include "highscores/window/frmHighScores.h"
 #include "platform/qt/QtServices.h"
 #include "vocabulary/VocabularyTable.h"
 #include "vocabulary/basCommon.h"
@@ -62,6 +63,12 @@ GameFixture::GameFixture(int16_t gameType, const std::string& table) {
 }
 
 GameFixture::~GameFixture() {
+    // A list window left open writes its list when it closes: it closes now, while the program
+    // folder is still this test's, not later into whatever folder the run started in.
+    if (frmHighScores* list = frmHighScores::Loaded()) {
+        list->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     form.reset();
 }
 
