@@ -6,6 +6,7 @@
 #include "window/frmMain.h"
 
 #include <QApplication>
+#include <QFile>
 #include <cstdlib>
 
 namespace {
@@ -20,13 +21,11 @@ int main(int argc, char* argv[]) {
     InstallToolkitFonts();
     QtEventPump pump;
     QtMessageBoxes messages;
-    QtSoundPlayer sound(QCoreApplication::applicationDirPath() + '/' + kSoundModuleFile);
     QtSettingsStore settings;
     QtWebBrowser web;
     platform::Services& services = platform::services();
     services.pump = &pump;
     services.messages = &messages;
-    services.sound = &sound;
     services.settings = &settings;
     services.web = &web;
     // Bytes as the system gives them: a folder or a dictionary named outside UTF-8 still works,
@@ -41,6 +40,9 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     services.programFolder = *folder;
+    QtSoundPlayer sound(
+        QFile::decodeName(QByteArray::fromStdString(platform::ProgramPath(kSoundModuleFile))));
+    services.sound = &sound;
     services.commandLine = platform::JoinArguments(argc, argv);
     services.endProgram = EndAtOnce;
 

@@ -43,7 +43,8 @@ platform::MsgResult QtMessageBoxes::Show(const std::string& text, platform::MsgB
 }
 
 void QtSoundPlayer::Play(const std::string& path) {
-    if (!QFileInfo::exists(QString::fromStdString(path))) {
+    // Only a regular file is played: a pipe or a device in its place would block the game.
+    if (std::string failure; !platform::RegularFile::Open(path, failure)) {
         return;
     }
     if (!loadTried_) {

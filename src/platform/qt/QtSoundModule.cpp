@@ -1,6 +1,7 @@
 // Sounds through Qt Multimedia, built as the module the sound player loads on the first sound.
 #include "platform/qt/QtSoundModule.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -13,7 +14,7 @@ namespace {
 class SoundEffects : public platform::SoundPlayer {
 public:
     void Play(const std::string& path) override {
-        const QString file = QString::fromStdString(path);
+        const QString file = QFile::decodeName(QByteArray::fromStdString(path));
         std::unique_ptr<QSoundEffect>& effect = effects_[file];
         if (!effect) {
             effect = std::make_unique<QSoundEffect>();
