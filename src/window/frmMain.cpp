@@ -8,6 +8,7 @@
 #include "platform/qt/WindowArt.h"
 #include "vocabulary/basCommon.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -77,6 +78,17 @@ frmMain::frmMain(QWidget* parent)
 
     // The window sees every key before the control that has the focus.
     qApp->installEventFilter(this);
+    // A sleeping score timer wakes as soon as the score box no longer shows the score, whatever
+    // changed it. Every pass of any event loop says so: a loop about to wait says it is about
+    // to block, one that does not wait says it is awake.
+    const auto wakeScore = [this] {
+        if (tmrScore->Sleeping() && !ScoreShown(std::to_string(GameBoard.Score))) {
+            tmrScore->Wake();
+        }
+    };
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, wakeScore);
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, wakeScore);
 }
 
 frmMain::~frmMain() {

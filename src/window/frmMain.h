@@ -83,6 +83,8 @@ protected:
 
 private:
     void DrawScore(const int32_t& score);
+    // True when the score box shows `digits` as they were last drawn.
+    bool ScoreShown(const std::string& digits) const;
     // The rest of a landing after the piece froze; false when the game ended in it.
     bool HandleLanding();
     // True once the program is ending.

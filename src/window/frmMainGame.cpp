@@ -180,13 +180,22 @@ void frmMain::tmrAnimation_Timer() {
 
 void frmMain::tmrScore_Timer() {
     DrawScore(GameBoard.Score);
+    // With the game tick off and no landing under way the next ticks would have nothing to
+    // draw: the timer sleeps until the box no longer shows the score (see the constructor).
+    if (!Timer1->Enabled() && !landing_) {
+        tmrScore->Sleep();
+    }
+}
+
+bool frmMain::ScoreShown(const std::string& digits) const {
+    // The box's picture changes its key whenever anything is drawn on it (its backdrop wiped,
+    // a new size), so the same digits on the same key are still on the screen.
+    return digits == shownDigits_ && picScore->Image().cacheKey() == shownScoreKey_;
 }
 
 void frmMain::DrawScore(const int32_t& score) {
-    // The box's picture changes its key whenever anything is drawn on it (its backdrop wiped,
-    // a new size), so the same digits on the same key are already on the screen.
     const std::string digits = std::to_string(score);
-    if (digits == shownDigits_ && picScore->Image().cacheKey() == shownScoreKey_) {
+    if (ScoreShown(digits)) {
         return;
     }
     DrawNumber(*picNumbers, *picScore, digits);

@@ -1,8 +1,12 @@
 // The score box on the screen: the score timer repaints the box alone, and only when the
-// digits it shows change or the box was wiped under them.
+// digits it shows change or the box was wiped under them; with no game ticking it sleeps
+// until then.
 #include "GameFixture.h"
 #include "vocabulary/basCommon.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QtTest>
 #include <map>
 
@@ -32,6 +36,19 @@ private:
 // Lets the window system's repaint requests arrive and be painted.
 void Settle() {
     QTest::qWait(30);
+}
+
+// Runs the event loop as the game does, waiting for events, until `done` holds (false when
+// five seconds pass first).
+template <typename Condition> bool RunUntil(Condition done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
 }
 
 } // namespace
@@ -68,6 +85,35 @@ private Q_SLOTS:
         QCOMPARE(counter.Paints(&form), 0);
         QCOMPARE(counter.Paints(form.Picture1), 0);
         QVERIFY(form.picScore->grab().toImage() != zero);
+    }
+
+    void withNoGameTickingTheTimerSleepsUntilTheBoxNeedsItsDigits() {
+        GameFixture game(3);
+        frmMain& form = *game.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(RunUntil([&] { return form.tmrScore->Sleeping(); }));
+        QVERIFY(form.tmrScore->Enabled());
+        QCOMPARE(form.tmrScore->Interval(), 100);
+        const QImage zero = form.picScore->Image();
+
+        // A layout wipes the box; the timer wakes and draws the digits again.
+        form.Form_Resize();
+        QVERIFY(form.picScore->Image() != zero);
+        QVERIFY(RunUntil([&] { return form.picScore->Image() == zero; }));
+        QVERIFY(RunUntil([&] { return form.tmrScore->Sleeping(); }));
+
+        // So does a score changed by whatever handler.
+        QTimer::singleShot(0, &form, [] { GameBoard.Score = 35; });
+        QVERIFY(RunUntil([&] { return form.picScore->Image() != zero; }));
+
+        // A running game keeps the timer awake.
+        form.imgStart_Click();
+        QVERIFY(form.Timer1->Enabled());
+        QElapsedTimer playing;
+        playing.start();
+        RunUntil([&] { return playing.elapsed() > 300; });
+        QVERIFY(!form.tmrScore->Sleeping());
     }
 
     void aWipedBoxGetsItsDigitsBackOnTheNextTick() {

@@ -10,12 +10,26 @@ QtTimer::QtTimer(QObject* parent, bool enabled, int32_t interval, std::function<
 
 void QtTimer::SetEnabled(bool enabled) {
     enabled_ = enabled;
+    sleeping_ = false;
     Update();
 }
 
 void QtTimer::SetInterval(int32_t ms) {
     interval_ = ms;
+    sleeping_ = false;
     Update();
+}
+
+void QtTimer::Sleep() {
+    sleeping_ = true;
+    timer_.stop();
+}
+
+void QtTimer::Wake() {
+    if (sleeping_) {
+        sleeping_ = false;
+        Update();
+    }
 }
 
 void QtTimer::Fire() {
@@ -25,7 +39,7 @@ void QtTimer::Fire() {
 }
 
 void QtTimer::Update() {
-    if (enabled_ && interval_ > 0) {
+    if (enabled_ && interval_ > 0 && !sleeping_) {
         // Setting the interval restarts the count, as a change of a running timer should.
         timer_.start(interval_);
     } else {

@@ -21,10 +21,17 @@ public:
     // Runs one tick now, as if the interval had passed (tests drive the game this way).
     void Fire();
 
+    // Holds the ticks back until Wake, leaving the switches as they are: for a timer whose
+    // ticks have nothing to do until some event arrives. A change of a switch wakes it too.
+    void Sleep();
+    void Wake();
+    bool Sleeping() const { return sleeping_; }
+
 private:
     void Update();
 
     QTimer timer_;
+    bool sleeping_ = false;
     bool enabled_;
     int32_t interval_;
     std::function<void()> onTick_;
