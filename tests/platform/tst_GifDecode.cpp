@@ -154,6 +154,33 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QVERIFY(DecodePlainGif(bytes).isNull());
     }
+
+    // A skin picture is any file a player drops in: every byte of a small GIF damaged in turn,
+    // and every length it can be cut to, decodes to nothing or to a picture of the size its
+    // header gives, never reading or writing outside (the sanitizer build watches).
+    void damagedBytesNeverReachOutside() {
+        const QByteArray plain = WriteGif({Indexed(23, 11, 16, false)});
+        const auto check = [](const QByteArray& bytes) {
+            const QImage decoded = DecodePlainGif(bytes);
+            if (decoded.isNull()) {
+                return true;
+            }
+            const auto word = [&](int at) {
+                return static_cast<uchar>(bytes[at]) | static_cast<uchar>(bytes[at + 1]) << 8;
+            };
+            return decoded.width() == word(6) && decoded.height() == word(8);
+        };
+        for (qsizetype at = 0; at < plain.size(); ++at) {
+            for (const char value : {'\x00', '\x01', '\x7F', '\x80', '\xFF'}) {
+                QByteArray damaged = plain;
+                damaged[at] = value;
+                QVERIFY2(check(damaged), qPrintable(QStringLiteral("byte %1 set to %2")
+                                                        .arg(at)
+                                                        .arg(static_cast<uchar>(value))));
+            }
+            QVERIFY2(check(plain.left(at)), qPrintable(QStringLiteral("cut to %1 bytes").arg(at)));
+        }
+    }
 };
 
 QTEST_MAIN(tst_GifDecode)

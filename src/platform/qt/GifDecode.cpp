@@ -2,6 +2,7 @@
 // from where it was first written in the picture, so every code costs one short copy.
 #include "platform/qt/GifDecode.h"
 
+#include <QImageReader>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -233,6 +234,11 @@ QImage DecodePlainGif(QByteArrayView bytes) {
         const int minCodeSize = in.Byte();
         std::vector<uint8_t> data;
         if (minCodeSize < 2 || minCodeSize > 8 || !in.SubBlocks(&data)) {
+            return {};
+        }
+        // A picture larger than the general reader would allocate is left to it to refuse.
+        if (static_cast<qint64>(width) * height * static_cast<qint64>(sizeof(QRgb)) >
+            static_cast<qint64>(QImageReader::allocationLimit()) * 1024 * 1024) {
             return {};
         }
         // 32-bit rows are packed, so the pixels are decoded straight into the picture, or, when
