@@ -11,7 +11,7 @@
 
 namespace {
 
-struct GifSpec {
+struct GifPlan {
     QImage indices; // Format_Indexed8, its colour table of 2 to 256 entries
     bool interlaced = false;
     bool localTable = false;
@@ -41,11 +41,11 @@ std::vector<int> StoredRows(int height, bool interlaced) {
     return rows;
 }
 
-QByteArray WriteGif(const GifSpec& spec) {
+QByteArray WriteGif(const GifPlan& plan) {
     QByteArray bytes;
     int error = 0;
     GifFileType* gif = EGifOpen(&bytes, Append, &error);
-    const QList<QRgb> table = spec.indices.colorTable();
+    const QList<QRgb> table = plan.indices.colorTable();
     std::vector<GifColorType> colours;
     for (QRgb rgb : table) {
         colours.push_back({static_cast<GifByteType>(qRed(rgb)),
@@ -53,21 +53,21 @@ QByteArray WriteGif(const GifSpec& spec) {
                            static_cast<GifByteType>(qBlue(rgb))});
     }
     ColorMapObject* map = GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
-    const int width = spec.indices.width();
-    const int height = spec.indices.height();
+    const int width = plan.indices.width();
+    const int height = plan.indices.height();
     EGifSetGifVersion(gif, true);
-    EGifPutScreenDesc(gif, width + spec.left, height, map->BitsPerPixel, 0,
-                      spec.localTable ? nullptr : map);
-    if (spec.transparent) {
+    EGifPutScreenDesc(gif, width + plan.left, height, map->BitsPerPixel, 0,
+                      plan.localTable ? nullptr : map);
+    if (plan.transparent) {
         GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, 0};
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);
         EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension);
     }
-    EGifPutImageDesc(gif, spec.left, 0, width, height, spec.interlaced,
-                     spec.localTable ? map : nullptr);
-    for (int y : StoredRows(height, spec.interlaced)) {
-        EGifPutLine(gif, const_cast<GifPixelType*>(spec.indices.constScanLine(y)), width);
+    EGifPutImageDesc(gif, plan.left, 0, width, height, plan.interlaced,
+                     plan.localTable ? map : nullptr);
+    for (int y : StoredRows(height, plan.interlaced)) {
+        EGifPutLine(gif, const_cast<GifPixelType*>(plan.indices.constScanLine(y)), width);
     }
     EGifCloseFile(gif, &error);
     GifFreeMapObject(map);
