@@ -49,7 +49,7 @@ void QtSoundPlayer::Play(const std::string& path) {
     }
     if (!loadTried_) {
         loadTried_ = true;
-        // Only a regular file is loaded: a pipe or a device in its place would block the game.
+        // The module is tried once; a missing or unusable one leaves the game silent.
         if (QFileInfo(modulePath_).isFile()) {
             QLibrary module(modulePath_);
             if (const auto create =
