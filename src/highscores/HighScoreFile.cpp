@@ -206,9 +206,8 @@ std::vector<HighScoreEntry> ReadHighScores(std::istream& in) {
 }
 
 std::vector<HighScoreEntry> ReadHighScoreFile(const std::string& fileName) {
-    std::string failure;
-    std::optional<platform::RegularFile> file =
-        platform::RegularFile::Open(platform::ProgramPath(fileName), failure);
+    platform::Result<platform::RegularFile> file =
+        platform::RegularFile::Open(platform::ProgramPath(fileName));
     if (!file) {
         return {};
     }

@@ -1,8 +1,6 @@
 // The executable's folder from the system's own link to it, and the command line as bytes.
 #include "platform/ProgramFolder.h"
 
-#include "platform/RegularFile.h"
-
 #include <cerrno>
 #include <climits>
 #include <unistd.h>
@@ -10,22 +8,19 @@
 
 namespace platform {
 
-std::optional<std::string> ExecutableFolder(std::string& failure, const std::string& selfLink) {
+Result<std::string> ExecutableFolder(const std::string& selfLink) {
     std::vector<char> target(PATH_MAX + 1);
     const ssize_t length = ::readlink(selfLink.c_str(), target.data(), target.size());
     if (length < 0) {
-        failure = Describe(errno);
-        return std::nullopt;
+        return SystemFailure(errno);
     }
     if (static_cast<std::size_t>(length) >= target.size()) {
-        failure = Describe(ENAMETOOLONG);
-        return std::nullopt;
+        return SystemFailure(ENAMETOOLONG);
     }
     const std::string path(target.data(), static_cast<std::size_t>(length));
     const std::size_t slash = path.rfind('/');
     if (path.empty() || path.front() != '/' || slash == std::string::npos) {
-        failure = Describe(ENOENT);
-        return std::nullopt;
+        return SystemFailure(ENOENT);
     }
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }

@@ -2,7 +2,6 @@
 #include "platform/RegularFile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,39 +12,32 @@ namespace platform {
 namespace {
 
 // Why a file of this kind is not read.
-std::string NotRegular(mode_t mode) {
-    return S_ISDIR(mode) ? Describe(EISDIR) : std::string("Not a regular file");
+Failure NotRegular(mode_t mode) {
+    return S_ISDIR(mode) ? SystemFailure(EISDIR) : Failure{"Not a regular file"};
 }
 
 } // namespace
 
-std::string Describe(int error) {
-    return std::strerror(error != 0 ? error : EIO);
-}
-
-std::optional<RegularFile> RegularFile::Open(const std::string& path, std::string& failure) {
+Result<RegularFile> RegularFile::Open(const std::string& path) {
     // The kind is checked before opening, so that no device is opened at all, and again on
     // the opened file, so that a path swapped in between is refused too. Opening without
     // blocking keeps a pipe from holding the open until a writer comes.
     struct stat before {};
     if (::stat(path.c_str(), &before) != 0) {
-        failure = Describe(errno);
-        return std::nullopt;
+        return SystemFailure(errno);
     }
     if (!S_ISREG(before.st_mode)) {
-        failure = NotRegular(before.st_mode);
-        return std::nullopt;
+        return NotRegular(before.st_mode);
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        failure = Describe(errno);
-        return std::nullopt;
+        return SystemFailure(errno);
     }
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        failure = opened.st_mode != 0 ? NotRegular(opened.st_mode) : Describe(errno);
+        Failure failure = opened.st_mode != 0 ? NotRegular(opened.st_mode) : SystemFailure(errno);
         ::close(fd);
-        return std::nullopt;
+        return failure;
     }
     return RegularFile(fd, static_cast<std::size_t>(opened.st_size));
 }
@@ -79,41 +71,46 @@ long RegularFile::Read(char* target, std::size_t count) {
     }
 }
 
-std::optional<std::string> RegularFile::ReadAll(std::size_t limit, std::string& failure) {
+Result<std::string> RegularFile::ReadAll(std::size_t limit) {
     if (size_ > limit) {
-        failure = Describe(EFBIG);
-        return std::nullopt;
+        return SystemFailure(EFBIG);
     }
     std::string bytes;
     std::array<char, 65536> chunk{};
     for (;;) {
         const long got = Read(chunk.data(), chunk.size());
         if (got < 0) {
-            failure = Describe(errno);
-            return std::nullopt;
+            return SystemFailure(errno);
         }
         if (got == 0) {
             return bytes;
         }
         // A file that grows while it is read is held to the same limit.
         if (bytes.size() + static_cast<std::size_t>(got) > limit) {
-            failure = Describe(EFBIG);
-            return std::nullopt;
+            return SystemFailure(EFBIG);
         }
         bytes.append(chunk.data(), static_cast<std::size_t>(got));
     }
+}
+
+Result<std::string> ReadRegularFile(const std::string& path, std::size_t limit) {
+    Result<RegularFile> file = RegularFile::Open(path);
+    if (!file) {
+        return Failure{file.Reason()};
+    }
+    return file->ReadAll(limit);
 }
 
 RegularFileBuffer::int_type RegularFileBuffer::underflow() {
     if (gptr() < egptr()) {
         return traits_type::to_int_type(*gptr());
     }
-    if (!failure_.empty()) {
+    if (!status_) {
         return traits_type::eof();
     }
     const long got = file_.Read(buffer_.data(), buffer_.size());
     if (got < 0) {
-        failure_ = Describe(errno);
+        status_ = SystemFailure(errno);
     }
     if (got <= 0) {
         return traits_type::eof();

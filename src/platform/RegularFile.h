@@ -2,9 +2,10 @@
 // once, so that no read ever blocks the window thread or runs on for ever.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <streambuf>
 #include <string>
 
@@ -13,9 +14,9 @@ namespace platform {
 // An open regular file, read only; closed with the object.
 class RegularFile {
 public:
-    // Opens `path`, following links, without ever waiting on it. Gives nothing, and the reason
-    // in `failure`, when the path is missing, unreadable, or not a regular file.
-    static std::optional<RegularFile> Open(const std::string& path, std::string& failure);
+    // Opens `path`, following links, without ever waiting on it; fails when the path is
+    // missing, unreadable, or not a regular file.
+    static Result<RegularFile> Open(const std::string& path);
 
     RegularFile(RegularFile&& other) noexcept;
     RegularFile& operator=(RegularFile&& other) noexcept;
@@ -23,26 +24,27 @@ public:
     RegularFile& operator=(const RegularFile&) = delete;
     ~RegularFile();
 
-    // The size when the file was opened.
-    std::size_t Size() const { return size_; }
     // Reads up to `count` bytes: the number read, 0 at the end, below 0 on failure (errno).
     long Read(char* target, std::size_t count);
-    // The whole file, when it holds at most `limit` bytes; otherwise nothing and the reason.
-    std::optional<std::string> ReadAll(std::size_t limit, std::string& failure);
+    // The whole file, when it holds at most `limit` bytes; "File too large" beyond that.
+    Result<std::string> ReadAll(std::size_t limit);
 
 private:
     RegularFile(int fd, std::size_t size) : fd_(fd), size_(size) {}
     int fd_ = -1;
-    std::size_t size_ = 0;
+    std::size_t size_ = 0; // when it was opened
 };
 
-// A stream over a regular file. A failed read ends the stream like its end; Failure() then
+// The whole regular file at `path`, when it holds at most `limit` bytes.
+Result<std::string> ReadRegularFile(const std::string& path, std::size_t limit);
+
+// A stream over a regular file. A failed read ends the stream like its end; Status() then
 // tells why.
 class RegularFileBuffer : public std::streambuf {
 public:
     explicit RegularFileBuffer(RegularFile file) : file_(std::move(file)) {}
-    // The description of the read that failed; empty while none did.
-    const std::string& Failure() const { return failure_; }
+    // Done while every read worked; else why the one that failed did not.
+    const Result<>& Status() const { return status_; }
 
 protected:
     int_type underflow() override;
@@ -50,10 +52,7 @@ protected:
 private:
     RegularFile file_;
     std::array<char, 8192> buffer_{};
-    std::string failure_;
+    Result<> status_ = Done{};
 };
-
-// The system's description of an error number.
-std::string Describe(int error);
 
 } // namespace platform

@@ -11,10 +11,9 @@ namespace {
 
 // A folder, a pipe or a device would read nothing, wait for a writer or never end.
 platform::RegularFile OpenRegular(const std::string& path) {
-    std::string failure;
-    std::optional<platform::RegularFile> file = platform::RegularFile::Open(path, failure);
+    platform::Result<platform::RegularFile> file = platform::RegularFile::Open(path);
     if (!file) {
-        throw RuntimeError(failure);
+        throw RuntimeError(file.Reason());
     }
     return std::move(*file);
 }
@@ -30,8 +29,8 @@ std::streamsize DictionaryInput::Read(char* target, std::streamsize count) {
     }
     file_.read(target, count);
     const std::streamsize got = file_.gcount();
-    if (!buffer_.Failure().empty()) {
-        throw RuntimeError(buffer_.Failure());
+    if (!buffer_.Status()) {
+        throw RuntimeError(buffer_.Status().Reason());
     }
     if (got < count) {
         eof_ = true;

@@ -1,12 +1,15 @@
 // The program's entry point: the Qt application with the platform services of the game.
 #include "platform/ProgramFolder.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtSoundModule.h"
+#include "platform/qt/QtSoundPlayer.h"
 #include "window/basMain.h"
 #include "window/frmMain.h"
 
 #include <QApplication>
 #include <QFile>
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -17,6 +20,9 @@ namespace {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A save past the file-size limit then fails with "File too large", like a full disk,
+    // instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     InstallToolkitFonts();
     QtEventPump pump;
@@ -30,10 +36,9 @@ int main(int argc, char* argv[]) {
     services.web = &web;
     // Bytes as the system gives them: a folder or a dictionary named outside UTF-8 still works,
     // and without its folder the program would look for its files in the wrong place.
-    std::string failure;
-    const std::optional<std::string> folder = platform::ExecutableFolder(failure);
+    const platform::Result<std::string> folder = platform::ExecutableFolder();
     if (!folder) {
-        messages.Show("The program's folder cannot be found (" + failure +
+        messages.Show("The program's folder cannot be found (" + folder.Reason() +
                           "), so its pictures, sounds, dictionary and high scores cannot be "
                           "found either. The program ends.",
                       platform::MsgButtons::Ok);

@@ -16,11 +16,15 @@ TEST(ProgramFolder, IsTheExecutablesFolderByteForByte) {
     std::filesystem::create_directories(folder);
     const std::string link = services.folder + "/self";
     std::filesystem::create_symlink(folder + "/rovuzu", link);
-    std::string failure;
-    EXPECT_EQ(platform::ExecutableFolder(failure, link), folder);
-    EXPECT_EQ(platform::ExecutableFolder(failure, services.folder + "/absent"), std::nullopt);
-    EXPECT_EQ(failure, "No such file or directory");
-    EXPECT_NE(platform::ExecutableFolder(failure), std::nullopt) << failure;
+    const platform::Result<std::string> found = platform::ExecutableFolder(link);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, folder);
+    const platform::Result<std::string> absent =
+        platform::ExecutableFolder(services.folder + "/absent");
+    ASSERT_FALSE(absent);
+    EXPECT_EQ(absent.Reason(), "No such file or directory");
+    const platform::Result<std::string> own = platform::ExecutableFolder();
+    EXPECT_TRUE(own) << (own ? "" : own.Reason());
 }
 
 TEST(ProgramFolder, CommandLineIsTheArgumentsJoinedByBlanks) {

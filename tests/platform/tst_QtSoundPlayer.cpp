@@ -1,8 +1,8 @@
 // The game's sound player: the audio stack is loaded with the first sound that has a file,
 // never before it, and a sound module that is missing or not a library leaves the game
 // silent without blocking it.
-#include "platform/qt/QtServices.h"
 #include "platform/qt/QtSoundModule.h"
+#include "platform/qt/QtSoundPlayer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The settings file on disk: all six values in one write, and a save that never waits long
 // on a lock, whatever stands in the lock's place, and says which file failed and why.
-#include "platform/qt/QtServices.h"
+#include "platform/qt/QtSettingsStore.h"
 #include "support/TimeLimit.h"
 
 #include <QDir>

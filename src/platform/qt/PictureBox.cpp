@@ -45,14 +45,9 @@ PictureBox::PictureBox(QWidget* parent, bool autoSize, QColor background)
 QString PictureBox::LoadPicture(const std::string& path, int minimumWidth) {
     // Read through the regular-file routine and decoded from memory, so that a pipe or a
     // device in the skin folder is refused instead of blocking start-up.
-    std::string failure;
-    std::optional<platform::RegularFile> file = platform::RegularFile::Open(path, failure);
-    std::optional<std::string> bytes;
-    if (file) {
-        bytes = file->ReadAll(kMaxPictureFile, failure);
-    }
+    const platform::Result<std::string> bytes = platform::ReadRegularFile(path, kMaxPictureFile);
     if (!bytes) {
-        return QString::fromStdString(failure);
+        return QString::fromStdString(bytes.Reason());
     }
     QByteArray encoded = QByteArray::fromStdString(*bytes);
     // The skins' plain GIFs decode fastest on their own; the rest take the general reader.
