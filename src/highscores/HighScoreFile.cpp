@@ -3,17 +3,14 @@
 
 #include "platform/Platform.h"
 #include "platform/RegularFile.h"
+#include "platform/ReplaceFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <limits>
 #include <optional>
-#include <random>
+#include <sstream>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -105,57 +102,26 @@ std::string AsOneLine(std::string text) {
     return text + "\r\n";
 }
 
-// A new file beside `path` that no one else has opened: its name ends in a random tail and it
-// is created only where nothing, not even a link, stands. Gives the descriptor, or -1.
-int CreateNewFileBeside(const std::string& path, std::string& created) {
-    std::random_device random;
-    constexpr int kAttempts = 100;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        char tail[16];
-        std::snprintf(tail, sizeof tail, ".%08x", static_cast<unsigned>(random()));
-        created = path + tail;
-        const int fd = ::open(
-            created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    return -1;
+// The places a list file holds, read from its bytes.
+std::vector<HighScoreEntry> ParseHighScores(const std::string& bytes) {
+    std::istringstream in(bytes);
+    return ReadHighScores(in);
 }
 
-bool WriteWhole(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
-        if (wrote <= 0) {
-            errno = wrote == 0 ? EIO : errno;
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
+// The list on disk as a save finds it: nothing there, or something that is no list file (a
+// pipe, a device, a link to nothing), gives no places and is replaced; a regular file that
+// cannot be read is a failure, so that its places are never lost.
+platform::Result<std::vector<HighScoreEntry>> ReadListBeforeSave(const std::string& path) {
+    struct stat found {};
+    if (::stat(path.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) {
+        return std::vector<HighScoreEntry>{};
     }
-    return true;
+    const platform::Result<std::string> bytes = platform::ReadRegularFile(path, kMaxHighScoreFile);
+    if (!bytes) {
+        return platform::Failure{bytes.Reason()};
+    }
+    return ParseHighScores(*bytes);
 }
-
-// While it lives, a write beyond the file-size limit fails with an error instead of ending the
-// program.
-class FileSizeSignalIgnored {
-public:
-    FileSizeSignalIgnored() {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        ::sigaction(SIGXFSZ, &ignore, &saved_);
-    }
-    ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &saved_, nullptr); }
-    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
-    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
-
-private:
-    struct sigaction saved_ {};
-};
 
 } // namespace
 
@@ -206,52 +172,45 @@ std::vector<HighScoreEntry> ReadHighScores(std::istream& in) {
 }
 
 std::vector<HighScoreEntry> ReadHighScoreFile(const std::string& fileName) {
-    platform::Result<platform::RegularFile> file =
-        platform::RegularFile::Open(platform::ProgramPath(fileName));
-    if (!file) {
-        return {};
-    }
-    platform::RegularFileBuffer buffer(std::move(*file));
-    std::istream in(&buffer);
-    return ReadHighScores(in);
+    const platform::Result<std::string> bytes =
+        platform::ReadRegularFile(platform::ProgramPath(fileName), kMaxHighScoreFile);
+    return bytes ? ParseHighScores(*bytes) : std::vector<HighScoreEntry>{};
 }
 
-std::string WriteHighScoreFile(const std::string& fileName,
-                               const std::vector<HighScoreEntry>& places) {
+int16_t HighScorePlace(const std::vector<HighScoreEntry>& places, int16_t score) {
+    for (std::size_t k = 0; k < places.size() && k < static_cast<std::size_t>(kHighScorePlaces);
+         ++k) {
+        if (ScoreValue(places[k].Score) < score) {
+            return static_cast<int16_t>(k + 1);
+        }
+    }
+    return 0;
+}
+
+platform::Result<> SaveHighScoreFile(const std::string& fileName,
+                                     const std::optional<HighScoreEntry>& newEntry) {
+    const std::string& programFolder = platform::services().programFolder;
+    platform::Result<platform::FolderLock> folder =
+        platform::FolderLock::Take(programFolder.empty() ? "." : programFolder);
+    if (!folder) {
+        return platform::Failure{folder.Reason()};
+    }
+    platform::Result<std::vector<HighScoreEntry>> places =
+        ReadListBeforeSave(platform::ProgramPath(fileName));
+    if (!places) {
+        return platform::Failure{places.Reason()};
+    }
+    places->resize(static_cast<std::size_t>(kHighScorePlaces), {kNeverSetScore, kNeverSetName});
+    if (newEntry) {
+        if (const int16_t k = HighScorePlace(*places, ScoreValue(newEntry->Score)); k != 0) {
+            places->insert(places->begin() + (k - 1), *newEntry);
+            places->pop_back();
+        }
+    }
     std::string bytes;
-    for (const HighScoreEntry& place : places) {
+    for (const HighScoreEntry& place : *places) {
         bytes += AsOneLine(place.Score);
         bytes += AsOneLine(place.Name);
     }
-    // The list is written whole beside the old one and only then takes its name, so a failure
-    // at any point leaves the old list as it was, and a link standing in its place is replaced
-    // rather than followed.
-    const std::string path = platform::ProgramPath(fileName);
-    // A list the player may not read or write is no list to replace: its places could not be
-    // shown, and the rename would drop them.
-    struct stat existing {};
-    if (::lstat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
-        ::access(path.c_str(), R_OK | W_OK) != 0) {
-        return platform::Describe(errno);
-    }
-    const FileSizeSignalIgnored fileSizeSignal;
-    std::string temporary;
-    const int fd = CreateNewFileBeside(path, temporary);
-    if (fd < 0) {
-        return platform::Describe(errno);
-    }
-    bool written = WriteWhole(fd, bytes) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (written && ::rename(temporary.c_str(), path.c_str()) == 0) {
-        return {};
-    }
-    if (written) {
-        error = errno;
-    }
-    ::unlink(temporary.c_str());
-    return platform::Describe(error);
+    return platform::ReplaceFile(*folder, fileName, bytes);
 }

@@ -2,9 +2,12 @@
 // hold the ten places of one list in the program folder.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +16,13 @@ inline constexpr int16_t kHighScorePlaces = 10;
 // What a place shows until a file or a new score gives it other texts.
 inline constexpr const char* kNeverSetScore = "0";
 inline constexpr const char* kNeverSetName = "- - - ";
+// The largest list file read; a list the game writes is never larger.
+inline constexpr std::size_t kMaxHighScoreFile = 64 * 1024;
 // The longest line kept when reading; the rest of a longer line is skipped. It is also the
 // most a name box takes, so every typed name reads back whole.
-inline constexpr std::size_t kMaxHighScoreLine = 32767;
+inline constexpr std::size_t kMaxHighScoreLine = 4000;
+// Ten scores of at most six characters and ten names of the longest, each with its CR LF.
+static_assert(kHighScorePlaces * (6 + 2 + kMaxHighScoreLine + 2) <= kMaxHighScoreFile);
 
 // The texts of one place: the score as shown and the name as Windows-1252 bytes.
 struct HighScoreEntry {
@@ -40,15 +47,23 @@ int16_t ScoreValue(std::string_view shown);
 // whole line. No more than twenty lines are read.
 std::vector<HighScoreEntry> ReadHighScores(std::istream& in);
 
-// The places of the list file `fileName` in the program folder; none when it cannot be read or
-// is not a regular file (a pipe, a device or a folder is never waited on).
+// The places of the list file `fileName` in the program folder; none when it cannot be read, is
+// not a regular file (a pipe, a device or a folder is never waited on) or is larger than
+// kMaxHighScoreFile.
 std::vector<HighScoreEntry> ReadHighScoreFile(const std::string& fileName);
 
-// Replaces the list file `fileName` in the program folder with the places' texts, each line
-// ending in CR LF; a line break inside a text is written as a blank, so that every text stays
-// on its own line. The new list is written whole to a new file beside the old one and renamed
-// over it, so the old list stays as it was when anything fails, and a link in its place is
-// replaced, never followed. Returns the description of the failure, empty once the file is
-// written.
-std::string WriteHighScoreFile(const std::string& fileName,
-                               const std::vector<HighScoreEntry>& places);
+// The place (1 to 10) that a new `score` takes in `places`: the first whose score is lower, so
+// that it goes below equal scores; 0 when it takes none.
+int16_t HighScorePlace(const std::vector<HighScoreEntry>& places, int16_t score);
+
+// Writes the list file `fileName` in the program folder, with `newEntry`, when given, in its
+// place. The list is read again as it stands on disk now, under the lock of the program folder,
+// so that games ending together keep every entry that belongs in the ten: the ten places
+// ("0" and "- - - " where the file has none), the new entry inserted and the last one dropped,
+// are written as twenty lines ending in CR LF. A line break inside a text is written as a
+// blank, so that every text stays on its own line. The file is replaced whole (see
+// platform::ReplaceFile), so the old list stays as it was when anything fails; a pipe, a device
+// or a link in its place is replaced, never followed, but a list the player may not read or
+// that is too large is refused.
+platform::Result<> SaveHighScoreFile(const std::string& fileName,
+                                     const std::optional<HighScoreEntry>& newEntry);

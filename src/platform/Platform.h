@@ -3,8 +3,9 @@
 // interfaces; platform/qt implements them with Qt and the tests bring doubles.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,12 +81,6 @@ public:
     virtual void Play(const std::string& path) = 0;
 };
 
-// Why values could not be stored: the file (or other place) and the reason, for the player.
-struct StoreFailure {
-    std::string file;
-    std::string reason;
-};
-
 // Per-user string values under an application name, a section and a key.
 class SettingsStore {
 public:
@@ -94,9 +89,11 @@ public:
     virtual std::string GetSetting(const std::string& app, const std::string& section,
                                    const std::string& key, const std::string& defaultText) = 0;
     // Writes every key and value under the application and section in one go, never waiting
-    // long on another writer; nothing when they are stored, else why not.
-    virtual std::optional<StoreFailure>
-    SaveValues(const std::string& app, const std::string& section, const Values& values) = 0;
+    // long on another writer.
+    virtual Result<> SaveValues(const std::string& app, const std::string& section,
+                                const Values& values) = 0;
+    // Where the values of `app` are kept, as a message names it.
+    virtual std::string FileName(const std::string& app) = 0;
 };
 
 // Asks the desktop to open a web address; false when it refused.

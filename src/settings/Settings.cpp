@@ -86,9 +86,9 @@ void SaveSettings() {
         {"Difficulty", std::to_string(GameBoard.Difficulty)},
         {"Sound", std::to_string(Sound)},
     };
-    if (const std::optional<platform::StoreFailure> failure =
-            store->SaveValues(kApp, kSection, values)) {
-        platform::ShowMessage("Your settings could not be saved to " + failure->file + " (" +
-                              failure->reason + "). They stay in force until the program ends.");
+    if (const platform::Result<> saved = store->SaveValues(kApp, kSection, values); !saved) {
+        platform::ShowMessage("Your settings could not be saved to " + store->FileName(kApp) +
+                              " (" + saved.Reason() +
+                              "). They stay in force until the program ends.");
     }
 }

@@ -2,17 +2,22 @@
 // the writer leaves.
 #include "highscores/HighScoreFile.h"
 
+#include "support/Confined.h"
 #include "support/Doubles.h"
 #include "support/TimeLimit.h"
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // Failures print the places as texts.
@@ -149,8 +154,25 @@ TEST(HighScoreReader, StopsAfterTheTwentiethLine) {
 class HighScoreFiles : public ::testing::Test {
 protected:
     std::string Path(const std::string& name) const { return services.folder + "/" + name; }
+    std::vector<std::string> FolderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(services.folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     TestServices services;
 };
+
+// What a list of `places` followed by never-set places looks like on disk.
+std::string Padded(const std::string& places, int count) {
+    std::string bytes = places;
+    for (int k = count + 1; k <= 10; ++k) {
+        bytes += "0\r\n- - - \r\n";
+    }
+    return bytes;
+}
 
 TEST_F(HighScoreFiles, MissingFileGivesNoPlaces) {
     EXPECT_TRUE(ReadHighScoreFile("SKF01.HGH").empty());
@@ -161,68 +183,118 @@ TEST_F(HighScoreFiles, ReadsFromTheProgramFolder) {
     EXPECT_EQ(ReadHighScoreFile("VOKSKF05.HGH"), (std::vector<HighScoreEntry>{{" 70", "Ann"}}));
 }
 
-TEST_F(HighScoreFiles, WritesTwentyLinesEndingInCrLf) {
-    std::vector<HighScoreEntry> places(10, {kNeverSetScore, kNeverSetName});
-    places[0] = {" 120", "Ann"};
-    places[1] = {"-3", ""};
-    EXPECT_EQ(WriteHighScoreFile("SKF01.HGH", places), "");
-    std::string expected = " 120\r\nAnn\r\n-3\r\n\r\n";
-    for (int k = 3; k <= 10; ++k) {
-        expected += "0\r\n- - - \r\n";
-    }
-    EXPECT_EQ(FileBytes(Path("SKF01.HGH")), expected);
+TEST_F(HighScoreFiles, AListLargerThanAnyTheGameWritesIsNotRead) {
+    WriteBytes(Path("SKF01.HGH"), " 70\r\nAnn\r\n" + std::string(kMaxHighScoreFile, 'x'));
+    EXPECT_TRUE(ReadHighScoreFile("SKF01.HGH").empty());
+    const platform::Result<> saved = SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 5", "Bo"});
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.Reason(), "File too large");
+    EXPECT_EQ(FileBytes(Path("SKF01.HGH")).size(), kMaxHighScoreFile + 10);
 }
 
-TEST_F(HighScoreFiles, WritingReplacesTheWholeFile) {
-    WriteBytes(Path("SKF01.HGH"), FullList() + FullList());
-    EXPECT_EQ(WriteHighScoreFile("SKF01.HGH", {{" 1", "Ann"}}), "");
-    EXPECT_EQ(FileBytes(Path("SKF01.HGH")), " 1\r\nAnn\r\n");
+TEST_F(HighScoreFiles, ANewListIsTwentyLinesEndingInCrLf) {
+    ASSERT_TRUE(SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 120", "Ann"}));
+    EXPECT_EQ(FileBytes(Path("SKF01.HGH")), Padded(" 120\r\nAnn\r\n", 1));
+    ASSERT_TRUE(SaveHighScoreFile("VOKSKF02.HGH", std::nullopt));
+    EXPECT_EQ(FileBytes(Path("VOKSKF02.HGH")), Padded("", 0));
+}
+
+// The entry goes into the list as it stands on disk when the window closes, whatever the
+// window showed: another game may have written the list meanwhile.
+TEST_F(HighScoreFiles, TheNewEntryTakesItsPlaceInTheListOnDisk) {
+    struct Case {
+        const char* title;
+        std::string onDisk;
+        HighScoreEntry entry;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"best of all",
+         FullList(),
+         {" 500", "New"},
+         " 500\r\nNew\r\n" + FullList().substr(0, FullList().size() - 15)},
+        {"below an equal score",
+         " 50\r\nAnn\r\n 40\r\nBo\r\n",
+         {" 50", "New"},
+         Padded(" 50\r\nAnn\r\n 50\r\nNew\r\n 40\r\nBo\r\n", 3)},
+        {"lower than all ten", FullList(), {" 5", "New"}, FullList()},
+        {"a short list grows",
+         " 50\r\nAnn\r\n",
+         {" 7", "New"},
+         Padded(" 50\r\nAnn\r\n 7\r\nNew\r\n", 2)},
+        {"a damaged score reads as 0",
+         "x\r\nAnn\r\n",
+         {" 1", "New"},
+         Padded(" 1\r\nNew\r\n 0\r\nAnn\r\n", 2)},
+        {"a longer file is cut to its ten places",
+         FullList() + FullList(),
+         {" 1", "New"},
+         FullList()},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(Path("SKF01.HGH"), c.onDisk);
+        ASSERT_TRUE(SaveHighScoreFile("SKF01.HGH", c.entry)) << c.title;
+        EXPECT_EQ(FileBytes(Path("SKF01.HGH")), c.written) << c.title;
+    }
 }
 
 TEST_F(HighScoreFiles, WrittenAndReadBackUnchanged) {
     std::vector<HighScoreEntry> places;
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= 9; ++k) {
         places.push_back(
             {ScoreText(static_cast<int16_t>(1000 - k)), "N\xE4me, \"" + std::to_string(k)});
     }
     places[4].Name = "";
-    ASSERT_EQ(WriteHighScoreFile("RUROZA03.HGH", places), "");
+    std::string bytes;
+    for (const HighScoreEntry& place : places) {
+        bytes += place.Score + "\r\n" + place.Name + "\r\n";
+    }
+    WriteBytes(Path("RUROZA03.HGH"), bytes);
+    ASSERT_TRUE(SaveHighScoreFile("RUROZA03.HGH", HighScoreEntry{" 1", "Last"}));
+    places.push_back({" 1", "Last"});
     EXPECT_EQ(ReadHighScoreFile("RUROZA03.HGH"), places);
 }
 
 TEST_F(HighScoreFiles, LineBreaksInsideANameAreWrittenAsBlanks) {
-    ASSERT_EQ(WriteHighScoreFile("SKF01.HGH", {{" 5", "Ann\r\nBo\rCy\nDe"}, {" 4", "Ed"}}), "");
-    EXPECT_EQ(FileBytes(Path("SKF01.HGH")), " 5\r\nAnn  Bo Cy De\r\n 4\r\nEd\r\n");
-    EXPECT_EQ(ReadHighScoreFile("SKF01.HGH").size(), 2U);
+    ASSERT_TRUE(SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 5", "Ann\r\nBo\rCy\nDe"}));
+    EXPECT_EQ(FileBytes(Path("SKF01.HGH")), Padded(" 5\r\nAnn  Bo Cy De\r\n", 1));
+    EXPECT_EQ(ReadHighScoreFile("SKF01.HGH").size(), 10U);
 }
 
 TEST_F(HighScoreFiles, AFolderInPlaceOfTheFile) {
     std::filesystem::create_directory(Path("SKF01.HGH"));
     EXPECT_TRUE(ReadHighScoreFile("SKF01.HGH").empty());
-    EXPECT_EQ(WriteHighScoreFile("SKF01.HGH", {{" 5", "Ann"}}), "Is a directory");
+    const platform::Result<> saved = SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 5", "Ann"});
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.Reason(), "Is a directory");
 }
 
-TEST_F(HighScoreFiles, AReadOnlyProgramFolder) {
-    std::filesystem::permissions(services.folder, std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::remove);
-    const std::string failure = WriteHighScoreFile("SKF01.HGH", {{" 5", "Ann"}});
-    std::filesystem::permissions(services.folder, std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
-    if (failure.empty()) {
-        GTEST_SKIP() << "this user may write into a read-only folder";
-    }
-    EXPECT_EQ(failure, "Permission denied");
-    EXPECT_FALSE(std::filesystem::exists(Path("SKF01.HGH")));
-}
-
-TEST_F(HighScoreFiles, AListThePlayerMayNotWriteIsLeftAlone) {
+TEST_F(HighScoreFiles, AListThePlayerMayNotReadIsLeftAlone) {
     WriteBytes(Path("SKF01.HGH"), FullList());
-    std::filesystem::permissions(Path("SKF01.HGH"), std::filesystem::perms::owner_read);
-    if (::access(Path("SKF01.HGH").c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "this user may write any file";
+    std::filesystem::permissions(services.folder, std::filesystem::perms::all);
+    std::filesystem::permissions(Path("SKF01.HGH"), std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_write);
+    const Confined outcome = AsOrdinaryUser([] {
+        const platform::Result<> saved =
+            SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 500", "Ann"});
+        return !saved && saved.Reason() == "Permission denied";
+    });
+    if (outcome == Confined::Unavailable) {
+        GTEST_SKIP() << "needs root to switch to an ordinary user";
     }
-    EXPECT_EQ(WriteHighScoreFile("SKF01.HGH", {{" 5", "Ann"}}), "Permission denied");
+    EXPECT_EQ(outcome, Confined::Held);
     EXPECT_EQ(FileBytes(Path("SKF01.HGH")), FullList());
+}
+
+TEST_F(HighScoreFiles, AListKeepsItsMode) {
+    WriteBytes(Path("SKF01.HGH"), FullList());
+    std::filesystem::permissions(Path("SKF01.HGH"), std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_write |
+                                                        std::filesystem::perms::group_read);
+    ASSERT_TRUE(SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 500", "Ann"}));
+    EXPECT_EQ(std::filesystem::status(Path("SKF01.HGH")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
 }
 
 // What may stand in place of a list: none of it is ever waited on, read for ever, or written
@@ -257,15 +329,16 @@ TEST_F(HighScoreFiles, WhatStandsInPlaceOfTheListIsReadAtOnceAndNeverWrittenThro
         std::filesystem::remove(elsewhere);
         standIn.make(list, elsewhere);
         const bool linkedToFile = standIn.title == std::string("a link to a file elsewhere");
-        EXPECT_TRUE(HoldsWithin(5, [] { return ReadHighScoreFile("SKF01.HGH").empty(); }))
-            << standIn.title;
+        EXPECT_TRUE(HoldsWithin(5, [] {
+            return ReadHighScoreFile("SKF01.HGH") == std::vector<HighScoreEntry>{};
+        })) << standIn.title;
 
         EXPECT_TRUE(HoldsWithin(5, [] {
-            return WriteHighScoreFile("SKF01.HGH", {{" 5", "Ann"}}).empty();
+            return static_cast<bool>(SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 5", "Ann"}));
         })) << standIn.title;
         ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(list)))
             << standIn.title;
-        EXPECT_EQ(FileBytes(list), " 5\r\nAnn\r\n") << standIn.title;
+        EXPECT_EQ(FileBytes(list), Padded(" 5\r\nAnn\r\n", 1)) << standIn.title;
         EXPECT_EQ(std::filesystem::exists(elsewhere), linkedToFile) << standIn.title;
         if (linkedToFile) {
             EXPECT_EQ(FileBytes(elsewhere), "precious\n") << standIn.title;
@@ -279,21 +352,79 @@ TEST_F(HighScoreFiles, WhatStandsInPlaceOfTheListIsReadAtOnceAndNeverWrittenThro
 
 TEST_F(HighScoreFiles, AWriteThatFailsHalfWayLeavesTheOldListWhole) {
     WriteBytes(Path("SKF01.HGH"), FullList());
-    std::vector<HighScoreEntry> places(10, {" 1", std::string(200, 'x')});
     // Room for a few places only: the new list runs out of space part of the way through.
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 700;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string failure = WriteHighScoreFile("SKF01.HGH", places);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    EXPECT_EQ(failure, "File too large");
+    EXPECT_TRUE(HoldsWithin(10, [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{100, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const platform::Result<> saved =
+            SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 500", std::string(200, 'x')});
+        return !saved && saved.Reason() == "File too large";
+    }));
     EXPECT_EQ(FileBytes(Path("SKF01.HGH")), FullList());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(services.folder),
-                            std::filesystem::directory_iterator()),
-              1)
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"SKF01.HGH"})
         << "no half-written file is left behind";
+}
+
+// Games that end at the same moment each add their entry to the list as the others left it.
+TEST_F(HighScoreFiles, EightGamesSavingAtOnceKeepEveryName) {
+    constexpr int kGames = 8;
+    WriteBytes(Path("SKF01.HGH"), FullList());
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> games;
+    for (int game = 1; game <= kGames; ++game) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(start[1]);
+            char go = 0;
+            (void)!::read(start[0], &go, 1);
+            const HighScoreEntry entry{ScoreText(static_cast<int16_t>(200 + game)),
+                                       "Game" + std::to_string(game)};
+            ::_exit(SaveHighScoreFile("SKF01.HGH", entry) ? 0 : 1);
+        }
+        games.push_back(child);
+    }
+    ::close(start[0]);
+    ::close(start[1]); // every game starts now
+    for (const pid_t game : games) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(game, &status, 0), game);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::vector<HighScoreEntry> places = ReadHighScoreFile("SKF01.HGH");
+    ASSERT_EQ(places.size(), 10U);
+    for (int k = 0; k < kGames; ++k) {
+        EXPECT_EQ(places[static_cast<std::size_t>(k)],
+                  (HighScoreEntry{ScoreText(static_cast<int16_t>(200 + kGames - k)),
+                                  "Game" + std::to_string(kGames - k)}));
+    }
+    EXPECT_EQ(places[8], (HighScoreEntry{" 100", "Player1"}));
+}
+
+// A save killed at any moment leaves a whole list, and what it made beside the list goes with
+// the next save.
+TEST_F(HighScoreFiles, SavesKilledAtAnyMomentLeaveAWholeListAndNothingAfterTheNextSave) {
+    WriteBytes(Path("SKF01.HGH"), FullList());
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<int> pause(0, 3000);
+    for (int round = 0; round < 60; ++round) {
+        const pid_t saver = ::fork();
+        if (saver == 0) {
+            for (;;) {
+                (void)SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 50", "Kid"});
+            }
+        }
+        ::usleep(static_cast<useconds_t>(pause(random)));
+        ::kill(saver, SIGKILL);
+        ASSERT_EQ(::waitpid(saver, nullptr, 0), saver);
+        const std::string bytes = FileBytes(Path("SKF01.HGH"));
+        ASSERT_EQ(ReadHighScoreFile("SKF01.HGH").size(), 10U) << "round " << round;
+        ASSERT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 20) << "round " << round;
+        ASSERT_TRUE(bytes.ends_with("\r\n")) << "round " << round;
+    }
+    ASSERT_TRUE(SaveHighScoreFile("SKF01.HGH", std::nullopt));
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"SKF01.HGH"});
 }
 
 } // namespace

@@ -262,8 +262,22 @@ private Q_SLOTS:
         AddHighScore(50, "SKF01.HGH");
         QTest::keyClicks(Window().txtAddName, "Ann");
         QTest::keyClick(Window().txtAddName, Qt::Key_Return);
-        QCOMPARE(services->messages.shown, std::vector<std::string>{kFailure + "Is a directory"});
+        QCOMPARE(services->messages.shown, std::vector<std::string>{kFailure + services->folder +
+                                                                    "/SKF01.HGH: Is a directory"});
         QCOMPARE(frmHighScores::Loaded(), nullptr);
+    }
+
+    // Another game may write the list while this window waits for a name: the name goes into
+    // the list as it then stands on disk, and the other game's entry stays.
+    void theNameGoesIntoTheListAsItStandsWhenTheWindowCloses() {
+        std::ofstream(services->folder + "/SKF01.HGH", std::ios::binary) << ListFile({100, 50});
+        AddHighScore(70, "SKF01.HGH");
+        QTest::keyClicks(Window().txtAddName, "Ann");
+        std::ofstream(services->folder + "/SKF01.HGH", std::ios::binary | std::ios::trunc)
+            << ListFile({100, 80, 50});
+        QTest::keyClick(Window().txtAddName, Qt::Key_Return);
+        QCOMPARE(FileBytes("SKF01.HGH"),
+                 " 100\r\nP1\r\n 80\r\nP2\r\n 70\r\nAnn\r\n 50\r\nP3\r\n" + NeverSet(6));
     }
 
     void aReadOnlyProgramFolder() {
@@ -276,7 +290,8 @@ private Q_SLOTS:
             QSKIP("this user may write into a read-only folder");
         }
         QCOMPARE(services->messages.shown,
-                 std::vector<std::string>{kFailure + "Permission denied"});
+                 std::vector<std::string>{kFailure + services->folder +
+                                          "/SKF01.HGH: Permission denied"});
         QVERIFY(!std::filesystem::exists(services->folder + "/SKF01.HGH"));
     }
 
@@ -335,7 +350,8 @@ private Q_SLOTS:
         ShowHighScores("SKF01.HGH");
         frmHighScores* failing = &Window();
         QTest::keyClick(failing, Qt::Key_Return);
-        QCOMPARE(messages.shown, std::vector<std::string>{kFailure + "Is a directory"});
+        QCOMPARE(messages.shown, std::vector<std::string>{kFailure + services->folder +
+                                                          "/SKF01.HGH: Is a directory"});
         frmHighScores* shown = frmHighScores::Loaded();
         QVERIFY(shown != nullptr && shown != failing);
         QCOMPARE(shown->txtFilename->text(), QStringLiteral("RUROZA02.HGH"));

@@ -46,17 +46,17 @@ std::string MemorySettingsStore::GetSetting(const std::string& app, const std::s
     return found == values.end() ? defaultText : found->second;
 }
 
-std::optional<platform::StoreFailure> MemorySettingsStore::SaveValues(const std::string& app,
-                                                                      const std::string& section,
-                                                                      const Values& given) {
+platform::Result<> MemorySettingsStore::SaveValues(const std::string& app,
+                                                   const std::string& section,
+                                                   const Values& given) {
     ++saves;
     if (!writable) {
-        return platform::StoreFailure{"memory.ini", "Read-only file system"};
+        return platform::Failure{"Read-only file system"};
     }
     for (const auto& [key, value] : given) {
         values[app + "/" + section + "/" + key] = value;
     }
-    return std::nullopt;
+    return platform::Done{};
 }
 
 TestServices::TestServices() : saved_(platform::services()) {

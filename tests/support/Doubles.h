@@ -129,8 +129,9 @@ class MemorySettingsStore : public platform::SettingsStore {
 public:
     std::string GetSetting(const std::string& app, const std::string& section,
                            const std::string& key, const std::string& defaultText) override;
-    std::optional<platform::StoreFailure>
-    SaveValues(const std::string& app, const std::string& section, const Values& given) override;
+    platform::Result<> SaveValues(const std::string& app, const std::string& section,
+                                  const Values& given) override;
+    std::string FileName(const std::string& /*app*/) override { return "memory.ini"; }
 
     std::map<std::string, std::string> values; // keyed "app/section/key"
     bool writable = true;

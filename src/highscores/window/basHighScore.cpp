@@ -5,6 +5,8 @@
 #include "platform/Cp1252.h"
 #include "platform/Platform.h"
 
+#include <QFile>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -26,6 +28,8 @@ void ShowHighScores(const std::string& fileName) {
     form.activateWindow();
     if (!form.txtAddName->isHidden()) {
         form.txtAddName_LostFocus();
+    }
+    if (form.NewPlace != 0) {
         SaveHighScores();
     }
     for (int16_t k = 1; k <= kHighScorePlaces; ++k) {
@@ -42,29 +46,36 @@ void ShowHighScores(const std::string& fileName) {
 }
 
 void SaveHighScores() {
-    const frmHighScores* form = frmHighScores::Loaded();
+    frmHighScores* form = frmHighScores::Loaded();
     if (form == nullptr) {
         return;
     }
-    std::vector<HighScoreEntry> places;
-    for (int16_t k = 1; k <= kHighScorePlaces; ++k) {
-        places.push_back({ToCp1252(form->lblScore(k)->text()), ToCp1252(form->lblName(k)->text())});
+    std::optional<HighScoreEntry> newEntry;
+    if (form->NewPlace != 0) {
+        newEntry = HighScoreEntry{ToCp1252(form->lblScore(form->NewPlace)->text()),
+                                  ToCp1252(form->lblName(form->NewPlace)->text())};
+        form->NewPlace = 0;
     }
-    const std::string failure = WriteHighScoreFile(form->txtFilename->text().toStdString(), places);
-    if (!failure.empty()) {
+    const std::string fileName = form->txtFilename->text().toStdString();
+    const platform::Result<> saved = SaveHighScoreFile(fileName, newEntry);
+    if (!saved) {
+        const QString shown =
+            QFile::decodeName(QByteArray::fromStdString(platform::ProgramPath(fileName)));
         platform::ShowMessage(
-            "The following error occurred when attempting to write the highscore file: " + failure);
+            "The following error occurred when attempting to write the highscore file: " +
+            shown.toStdString() + ": " + saved.Reason());
     }
 }
 
 void AddHighScore(int16_t score, const std::string& fileName) {
     ShowHighScores(fileName);
     frmHighScores& form = frmHighScores::Load();
-    int16_t k = 1;
-    while (k <= kHighScorePlaces && ScoreValue(ToCp1252(form.lblScore(k)->text())) >= score) {
-        ++k;
+    std::vector<HighScoreEntry> places;
+    for (int16_t k = 1; k <= kHighScorePlaces; ++k) {
+        places.push_back({ToCp1252(form.lblScore(k)->text()), {}});
     }
-    if (k > kHighScorePlaces) {
+    const int16_t k = HighScorePlace(places, score);
+    if (k == 0) {
         return;
     }
     for (int16_t j = kHighScorePlaces; j > k; --j) {
@@ -72,6 +83,7 @@ void AddHighScore(int16_t score, const std::string& fileName) {
         form.lblName(j)->setText(form.lblName(j - 1)->text());
     }
     form.lblScore(k)->setText(QString::fromStdString(ScoreText(score)));
+    form.NewPlace = k;
     form.txtAddName->setGeometry(form.lblName(k)->geometry());
     form.txtAddName->show();
     form.txtAddName->setProperty("Tag", QString::number(k));

@@ -30,6 +30,9 @@ public:
     QLineEdit* txtAddName;
     // Never shown: the name of the list file the window shows.
     QLineEdit* txtFilename;
+    // The place of the score entered since the list was read, 0 for none: the save puts that
+    // entry into the list as it then stands on disk.
+    int16_t NewPlace = 0;
     PictureBox* imgClose;
 
     void Form_Load();

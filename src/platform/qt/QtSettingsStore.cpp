@@ -1,104 +1,175 @@
-// The six settings in an INI file that QSettings reads and writes.
+// The six settings in an INI file: QSettings reads it and writes the new text, and the file is
+// replaced whole, so that no failure leaves it empty or half written.
 #include "platform/qt/QtSettingsStore.h"
 
 #include "platform/RegularFile.h"
+#include "platform/ReplaceFile.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cerrno>
+#include <climits>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// Where QSettings keeps the user's INI file of `app`, known before QSettings reads it.
-QString SettingsFileName(const std::string& app) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QLatin1Char('/') + QString::fromStdString(app) + QStringLiteral(".ini");
+// Settings files are a few hundred bytes; a larger one is refused rather than parsed.
+constexpr std::size_t kMaxSettingsFile = 1024 * 1024;
+// The six values added to the largest file read can never make it twice as long.
+constexpr std::size_t kMaxNewText = 2 * kMaxSettingsFile;
+
+QString Text(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
-// Why the settings file is not to be touched: QSettings reads it whatever it is, and a pipe
-// in its place would hold the window thread for good. Empty for a regular file, or for none.
-std::string UnusableSettingsFile(const QString& fileName) {
-    const std::string name = QFile::encodeName(fileName).toStdString();
-    if (::access(name.c_str(), F_OK) != 0) {
-        return {};
-    }
-    const platform::Result<platform::RegularFile> file = platform::RegularFile::Open(name);
-    return file ? std::string() : file.Reason();
-}
-
-} // namespace
-
-std::string QtSettingsStore::GetSetting(const std::string& app, const std::string& section,
-                                        const std::string& key, const std::string& defaultText) {
-    if (!UnusableSettingsFile(SettingsFileName(app)).empty()) {
-        return defaultText;
-    }
-    QSettings store(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(app));
-    store.beginGroup(QString::fromStdString(section));
-    return store.value(QString::fromStdString(key), QString::fromStdString(defaultText))
-        .toString()
+// Where the user's INI file of `app` lies, as the file system's bytes.
+std::string SettingsFileName(const std::string& app) {
+    return QFile::encodeName(
+               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+               QLatin1Char('/') + QString::fromStdString(app) + QStringLiteral(".ini"))
         .toStdString();
 }
 
-namespace {
+// The settings file's bytes, "" when there is none. Anything but a regular file of a sensible
+// size is never parsed: QSettings would wait on a pipe for good.
+platform::Result<std::string> ReadSettingsFile(const std::string& path) {
+    struct stat found {};
+    if (::stat(path.c_str(), &found) != 0 && errno == ENOENT) {
+        return std::string();
+    }
+    return platform::ReadRegularFile(path, kMaxSettingsFile);
+}
 
-// Why the settings file cannot be written, in the system's words where it has them.
-std::string WhyNotWritable(const QString& fileName) {
-    const QByteArray file = QFile::encodeName(fileName);
-    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
-    const bool exists = ::access(file.constData(), F_OK) == 0;
-    if (::access(exists ? file.constData() : folder.constData(), W_OK) != 0) {
+// The file a save replaces: the settings file itself, or, where it is a link (as the player's
+// own tools make them), the file the link leads to, which the player wants kept in its place.
+platform::Result<std::string> FileBehindLinks(std::string path) {
+    constexpr int kMaxLinks = 40;
+    for (int followed = 0; followed < kMaxLinks; ++followed) {
+        struct stat found {};
+        if (::lstat(path.c_str(), &found) != 0) {
+            return errno == ENOENT ? platform::Result<std::string>(path)
+                                   : platform::SystemFailure(errno);
+        }
+        if (!S_ISLNK(found.st_mode)) {
+            return path;
+        }
+        std::vector<char> target(PATH_MAX + 1);
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= target.size()) {
+            return platform::SystemFailure(length < 0 ? errno : ENAMETOOLONG);
+        }
+        std::string next(target.data(), static_cast<std::size_t>(length));
+        if (next.empty() || next.front() != '/') {
+            next = path.substr(0, path.rfind('/') + 1) + next;
+        }
+        path = next;
+    }
+    return platform::SystemFailure(ELOOP);
+}
+
+// QSettings tells only that it could not write; the folder and the limits tell why where they
+// can. It is asked only after a failed write, so a file-size limit below the largest text a
+// save writes is taken to be the cause.
+std::string WhyNotWritten(const std::string& folder) {
+    if (::access(folder.c_str(), W_OK) != 0) {
         return platform::Describe(errno);
+    }
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0) {
+        return platform::Describe(ENOSPC);
+    }
+    rlimit fileSize{};
+    if (::getrlimit(RLIMIT_FSIZE, &fileSize) == 0 && fileSize.rlim_cur < kMaxNewText) {
+        return platform::Describe(EFBIG);
     }
     return "the file could not be written";
 }
 
-std::string WhyNotLocked(QLockFile::LockError error) {
-    switch (error) {
-    case QLockFile::PermissionError:
-        return platform::Describe(EACCES);
-    case QLockFile::LockFailedError:
-        return "it is locked by another program";
-    default:
-        return "its lock file cannot be made";
+// The INI text of the file at `path` (holding `old`) with `values` set under `section`, as
+// QSettings writes it: other sections and keys are kept, the six values replaced. QSettings
+// writes it into a scratch file beside the settings, which is read back and removed; its
+// status then speaks of this write alone, not of what it found when reading the old file.
+platform::Result<std::string> NewSettingsText(const platform::FolderLock& folder,
+                                              const std::string& name, const std::string& old,
+                                              const std::string& section,
+                                              const platform::SettingsStore::Values& values) {
+    const platform::Result<std::string> scratch = platform::MakeScratchFile(folder, name);
+    if (!scratch) {
+        return platform::Failure{scratch.Reason()};
     }
+    bool written = false;
+    {
+        QSettings writer(Text(*scratch), QSettings::IniFormat);
+        if (!old.empty()) {
+            const QSettings reader(Text(folder.Folder() + "/" + name), QSettings::IniFormat);
+            for (const QString& key : reader.allKeys()) {
+                writer.setValue(key, reader.value(key));
+            }
+        }
+        writer.beginGroup(QString::fromStdString(section));
+        for (const auto& [key, value] : values) {
+            writer.setValue(QString::fromStdString(key), QString::fromStdString(value));
+        }
+        writer.endGroup();
+        writer.sync();
+        written = writer.status() == QSettings::NoError;
+    }
+    platform::Result<std::string> text = written
+                                             ? platform::ReadRegularFile(*scratch, kMaxNewText)
+                                             : platform::Failure{WhyNotWritten(folder.Folder())};
+    ::unlink(scratch->c_str());
+    return text;
 }
 
 } // namespace
 
-std::optional<platform::StoreFailure> QtSettingsStore::SaveValues(const std::string& app,
-                                                                  const std::string& section,
-                                                                  const Values& values) {
-    const QString fileName = SettingsFileName(app);
-    const std::string shownName = fileName.toStdString();
-    if (std::string why = UnusableSettingsFile(fileName); !why.empty()) {
-        return platform::StoreFailure{shownName, why};
+std::string QtSettingsStore::FileName(const std::string& app) {
+    return Text(SettingsFileName(app)).toStdString();
+}
+
+std::string QtSettingsStore::GetSetting(const std::string& app, const std::string& section,
+                                        const std::string& key, const std::string& defaultText) {
+    const std::string path = SettingsFileName(app);
+    if (!ReadSettingsFile(path)) {
+        return defaultText;
     }
-    QSettings store(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(app));
-    if (!store.isWritable()) {
-        return platform::StoreFailure{shownName, WhyNotWritable(fileName)};
+    const QSettings store(Text(path), QSettings::IniFormat);
+    return store
+        .value(QString::fromStdString(section + "/" + key), QString::fromStdString(defaultText))
+        .toString()
+        .toStdString();
+}
+
+platform::Result<> QtSettingsStore::SaveValues(const std::string& app, const std::string& section,
+                                               const Values& values) {
+    const platform::Result<std::string> file = FileBehindLinks(SettingsFileName(app));
+    if (!file) {
+        return platform::Failure{file.Reason()};
     }
-    // QSettings waits on the file's lock for as long as it takes (for ever, when a folder
-    // stands in its place): the wait is bounded here first. Nothing is set before the lock
-    // is known to be free, since a store with changes writes them when it goes away.
-    {
-        QLockFile lock(fileName + QStringLiteral(".lock"));
-        if (!lock.tryLock(lockWaitMs_)) {
-            return platform::StoreFailure{shownName, WhyNotLocked(lock.error())};
-        }
+    const std::size_t slash = file->rfind('/');
+    const std::string folderName = slash == 0 ? "/" : file->substr(0, slash);
+    const std::string name = file->substr(slash + 1);
+    // The first save of a new user makes the configuration folder, as QSettings would.
+    QDir().mkpath(Text(folderName));
+    platform::Result<platform::FolderLock> folder =
+        platform::FolderLock::Take(folderName, lockWaitMs_);
+    if (!folder) {
+        return platform::Failure{folder.Reason()};
     }
-    store.beginGroup(QString::fromStdString(section));
-    for (const auto& [key, value] : values) {
-        store.setValue(QString::fromStdString(key), QString::fromStdString(value));
+    const platform::Result<std::string> old = ReadSettingsFile(*file);
+    if (!old) {
+        return platform::Failure{old.Reason()};
     }
-    store.endGroup();
-    store.sync();
-    if (store.status() != QSettings::NoError) {
-        return platform::StoreFailure{shownName, WhyNotWritable(fileName)};
+    const platform::Result<std::string> text =
+        NewSettingsText(*folder, name, *old, section, values);
+    if (!text) {
+        return platform::Failure{text.Reason()};
     }
-    return std::nullopt;
+    return platform::ReplaceFile(*folder, name, *text);
 }

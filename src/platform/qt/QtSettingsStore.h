@@ -2,16 +2,21 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/ReplaceFile.h"
 
 // INI settings in the user's configuration folder, one file per application name.
 class QtSettingsStore : public platform::SettingsStore {
 public:
-    // `lockWaitMs`: how long a save waits for another writer's lock on the file.
-    explicit QtSettingsStore(int lockWaitMs = 3000) : lockWaitMs_(lockWaitMs) {}
+    // `lockWaitMs`: how long a save waits for another copy of the game that is saving.
+    explicit QtSettingsStore(int lockWaitMs = platform::kSaveWaitMs) : lockWaitMs_(lockWaitMs) {}
+    // A file that is not a regular file, or is too large, reads as holding nothing.
     std::string GetSetting(const std::string& app, const std::string& section,
                            const std::string& key, const std::string& defaultText) override;
-    std::optional<platform::StoreFailure>
-    SaveValues(const std::string& app, const std::string& section, const Values& values) override;
+    // Replaces the file whole with QSettings' text of the old values and the new; a link in
+    // its place is written through to the file it leads to.
+    platform::Result<> SaveValues(const std::string& app, const std::string& section,
+                                  const Values& values) override;
+    std::string FileName(const std::string& app) override;
 
 private:
     int lockWaitMs_;

@@ -1,0 +1,53 @@
+// Saving a file whole: a new file is written beside the old one and only then takes its name,
+// so nobody ever sees half a file, a failure leaves the old one byte for byte, and two copies
+// of the game never save into one folder at the same moment.
+#pragma once
+
+#include "platform/Result.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The longest a save waits for another copy of the game to finish saving.
+inline constexpr int kSaveWaitMs = 3000;
+
+// The right to save into one folder, held by one save at a time among all the copies of the
+// game. The system gives it back when its holder ends, however it ends, so a save that was
+// killed never leaves it taken.
+class FolderLock {
+public:
+    // Takes the lock of `folder`, waiting up to `waitMs` milliseconds for another holder.
+    static Result<FolderLock> Take(const std::string& folder, int waitMs = kSaveWaitMs);
+
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+    const std::string& Folder() const { return folder_; }
+    // The open folder, for work relative to it.
+    int Descriptor() const { return fd_; }
+
+private:
+    FolderLock(std::string folder, int fd) : folder_(std::move(folder)), fd_(fd) {}
+    std::string folder_;
+    int fd_ = -1;
+};
+
+// Replaces the file `name` of the locked folder with `bytes`. The new file is made beside it,
+// written whole with the old file's mode (and owner, where the system allows), flushed to the
+// disk and renamed over the old one; a link in its place is replaced, never followed. New
+// files that a killed save of `name` left behind are removed first. An old file the player may
+// not write is refused. Any failure (no space, the file-size limit, no permission) removes the
+// new file and leaves the old one as it was.
+Result<> ReplaceFile(const FolderLock& folder, const std::string& name, std::string_view bytes);
+
+// A new empty file beside `name` in the locked folder, for a writer that can only be given a
+// path; it is removed with any other leftovers by the next ReplaceFile of `name`. Gives its
+// path.
+Result<std::string> MakeScratchFile(const FolderLock& folder, const std::string& name);
+
+} // namespace platform

@@ -1,0 +1,223 @@
+// Replacing a file whole: the new bytes with the old file's mode and owner, or, whatever goes
+// wrong, the old file byte for byte and nothing left beside it; and a lock that is never held
+// longer than its bound nor kept by a holder that is gone.
+#include "platform/ReplaceFile.h"
+
+#include "support/Confined.h"
+#include "support/Doubles.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+platform::Result<> Replace(const std::string& folder, const std::string& name,
+                           const std::string& bytes) {
+    platform::Result<platform::FolderLock> lock = platform::FolderLock::Take(folder);
+    if (!lock) {
+        return platform::Failure{lock.Reason()};
+    }
+    return platform::ReplaceFile(*lock, name, bytes);
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat found {};
+    ::stat(path.c_str(), &found);
+    return found.st_mode & 07777;
+}
+
+class ReplaceFile : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return services.folder + "/" + name; }
+    TestServices services;
+};
+
+TEST_F(ReplaceFile, KeepsTheOldFilesMode) {
+    for (const mode_t mode : {0600, 0640, 0604, 0664}) {
+        WriteBytes(Path("list"), "old");
+        ASSERT_EQ(::chmod(Path("list").c_str(), mode), 0);
+        ASSERT_TRUE(Replace(services.folder, "list", "new"));
+        EXPECT_EQ(FileBytes(Path("list")), "new");
+        EXPECT_EQ(ModeOf(Path("list")), mode) << std::oct << mode;
+    }
+}
+
+TEST_F(ReplaceFile, ANewFileTakesTheModeThePlayerGivesNewFiles) {
+    const mode_t mask = ::umask(027);
+    const platform::Result<> saved = Replace(services.folder, "list", "new");
+    ::umask(mask);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(ModeOf(Path("list")), 0640);
+}
+
+TEST_F(ReplaceFile, KeepsTheOldFilesOwnerWhereAllowed) {
+    if (::getuid() != 0) {
+        GTEST_SKIP() << "only root may give a file to another user";
+    }
+    WriteBytes(Path("list"), "old");
+    ASSERT_EQ(::chown(Path("list").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(Path("list").c_str(), 0600), 0);
+    ASSERT_TRUE(Replace(services.folder, "list", "new"));
+    struct stat found {};
+    ASSERT_EQ(::stat(Path("list").c_str(), &found), 0);
+    EXPECT_EQ(found.st_uid, 65534U);
+    EXPECT_EQ(found.st_gid, 65534U);
+    EXPECT_EQ(found.st_mode & 07777, 0600U);
+}
+
+TEST_F(ReplaceFile, RemovesWhatKilledSavesOfTheSameFileLeft) {
+    for (const char* name :
+         {"list", "list.new-Ab12Cd", "list.new-Zz99zz.lock", "list.new-q1W2e3.Xy98Zq",
+          "list.new-abc", "list.bak", "other.new-Ab12Cd"}) {
+        WriteBytes(Path(name), "x");
+    }
+    ASSERT_TRUE(Replace(services.folder, "list", "new"));
+    EXPECT_EQ(FolderNames(services.folder),
+              (std::vector<std::string>{"list", "list.bak", "list.new-abc", "other.new-Ab12Cd"}));
+}
+
+// Each way a save can fail leaves the old file whole, nothing beside it, and says why.
+TEST_F(ReplaceFile, AFailureLeavesTheOldFileAsItWas) {
+    struct Case {
+        const char* title;
+        std::function<platform::Result<>()> save;
+        const char* reason;
+    };
+    const std::string old(5000, 'o');
+    const std::string bigger(20000, 'n');
+    const Case cases[] = {
+        {"the file-size limit",
+         [&] {
+             // As the game does at start: the limit gives an error, not the end of the program.
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit small{4096, RLIM_INFINITY};
+             ::setrlimit(RLIMIT_FSIZE, &small);
+             return Replace(services.folder, "list", bigger);
+         },
+         "File too large"},
+        {"a folder in place of the file",
+         [&] {
+             fs::remove(Path("list"));
+             fs::create_directory(Path("list"));
+             return Replace(services.folder, "list", bigger);
+         },
+         "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(Path("list"));
+        WriteBytes(Path("list"), old);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const platform::Result<> saved = c.save();
+            ::_exit(!saved && saved.Reason() == c.reason ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.title;
+        if (!fs::is_directory(Path("list"))) {
+            EXPECT_EQ(FileBytes(Path("list")), old) << c.title;
+        }
+        EXPECT_EQ(FolderNames(services.folder), std::vector<std::string>{"list"}) << c.title;
+    }
+}
+
+TEST_F(ReplaceFile, AFullDiskLeavesTheOldFileAsItWas) {
+    const std::string disk = Path("disk");
+    fs::create_directory(disk);
+    const Confined outcome = OnSmallDisk(disk, 64 * 1024, [&] {
+        WriteBytes(disk + "/list", "old");
+        FillDisk(disk);
+        const platform::Result<> saved = Replace(disk, "list", "new and longer");
+        return !saved && saved.Reason() == "No space left on device" &&
+               FileBytes(disk + "/list") == "old" &&
+               FolderNames(disk) == std::vector<std::string>{"filler", "list"};
+    });
+    if (outcome == Confined::Unavailable) {
+        GTEST_SKIP() << "no disk of its own can be mounted here";
+    }
+    EXPECT_EQ(outcome, Confined::Held);
+}
+
+TEST_F(ReplaceFile, AFileThePlayerMayNotWriteIsNotReplaced) {
+    fs::permissions(services.folder, fs::perms::all);
+    WriteBytes(Path("list"), "old");
+    ASSERT_EQ(::chmod(Path("list").c_str(), 0644), 0);
+    const Confined outcome = AsOrdinaryUser([&] {
+        const platform::Result<> saved = Replace(services.folder, "list", "new");
+        return !saved && saved.Reason() == "Permission denied";
+    });
+    if (outcome == Confined::Unavailable) {
+        GTEST_SKIP() << "needs root to switch to an ordinary user";
+    }
+    EXPECT_EQ(outcome, Confined::Held);
+    EXPECT_EQ(FileBytes(Path("list")), "old");
+    EXPECT_EQ(FolderNames(services.folder), std::vector<std::string>{"list"});
+}
+
+// A child holding the folder's lock until told to let go (by closing `release`), or killed.
+pid_t HoldLock(const std::string& folder, int ready[2], int release[2]) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(20); // gone even if the test fails before it lets go
+        platform::Result<platform::FolderLock> lock = platform::FolderLock::Take(folder);
+        char byte = lock ? 'y' : 'n';
+        (void)!::write(ready[1], &byte, 1);
+        (void)!::read(release[0], &byte, 1);
+        ::_exit(0);
+    }
+    char byte = 0;
+    EXPECT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_EQ(byte, 'y');
+    return child;
+}
+
+TEST_F(ReplaceFile, TheLockOfAnotherSaveIsWaitedForOnlyUpToItsBound) {
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t holder = HoldLock(services.folder, ready, release);
+    const platform::Result<platform::FolderLock> refused =
+        platform::FolderLock::Take(services.folder, 100);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.Reason(), "another copy of the game is saving there");
+
+    // A holder that ends, however it ends, leaves the lock free at once.
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(platform::FolderLock::Take(services.folder, 0));
+    for (const int fd : {ready[0], ready[1], release[0], release[1]}) {
+        ::close(fd);
+    }
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+// Child processes with a disk of their own or an ordinary user.
+#include "support/Confined.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <grp.h>
+#include <sched.h>
+#include <string>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kUnavailable = 77;
+constexpr unsigned kTimeLimit = 20;
+
+// Runs `body` in a child and reads its exit: 0 held, kUnavailable, anything else failed.
+Confined InChild(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(kTimeLimit);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return Confined::Failed;
+    }
+    switch (WEXITSTATUS(status)) {
+    case 0:
+        return Confined::Held;
+    case kUnavailable:
+        return Confined::Unavailable;
+    default:
+        return Confined::Failed;
+    }
+}
+
+bool WriteText(const char* path, const std::string& text) {
+    std::ofstream out(path);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+// A mount namespace of the process's own, with root's rights inside it where the process had
+// none; nothing mounted in it reaches the rest of the machine.
+bool OwnMounts() {
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    if (uid == 0) {
+        if (::unshare(CLONE_NEWNS) != 0) {
+            return false;
+        }
+    } else if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
+               !WriteText("/proc/self/setgroups", "deny") ||
+               !WriteText("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+               !WriteText("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
+        return false;
+    }
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+} // namespace
+
+Confined OnSmallDisk(const std::string& folder, std::size_t bytes,
+                     const std::function<bool()>& check) {
+    return InChild([&] {
+        const std::string size = "size=" + std::to_string(bytes);
+        if (!OwnMounts() || ::mount("none", folder.c_str(), "tmpfs", 0, size.c_str()) != 0) {
+            return kUnavailable;
+        }
+        return check() ? 0 : 1;
+    });
+}
+
+void FillDisk(const std::string& folder) {
+    const std::string path = folder + "/filler";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const std::vector<char> block(4096, 'f');
+    // Whole pages first, then single bytes for whatever the last page leaves.
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    while (::write(fd, block.data(), 1) > 0) {
+    }
+    ::close(fd);
+}
+
+Confined AsOrdinaryUser(const std::function<bool()>& check) {
+    return InChild([&] {
+        constexpr uid_t kNobody = 65534;
+        if (::getuid() != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
+            ::setuid(kNobody) != 0) {
+            return kUnavailable;
+        }
+        return check() ? 0 : 1;
+    });
+}

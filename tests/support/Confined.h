@@ -1,0 +1,23 @@
+// Checks that need the machine's limits set otherwise: a small disk of their own, or a user
+// who is not root. Each runs in a child process with a time limit, so the machine itself and
+// the test process are never touched.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+enum class Confined { Held, Failed, Unavailable };
+
+// Runs `check` in a child process in which `folder` is a new, empty memory disk of `bytes`
+// bytes, mounted where only that child sees it. Unavailable where the system allows no such
+// mount.
+Confined OnSmallDisk(const std::string& folder, std::size_t bytes,
+                     const std::function<bool()>& check);
+
+// Fills the disk that holds `folder` until no byte more fits.
+void FillDisk(const std::string& folder);
+
+// Runs `check` in a child process as a user without privileges, who may write only what is
+// open to everyone. Unavailable unless the tests run as root.
+Confined AsOrdinaryUser(const std::function<bool()>& check);
