@@ -1,6 +1,6 @@
 // Feeds any bytes to the high-score reader, from memory and as a list file in a real folder:
 // it must never crash, never keep more than ten places or more of a line than its limit, and
-// a list written back must read back the same, leaving nothing else in the folder.
+// a list saved again must read back as its ten places, leaving nothing else in the folder.
 #include "FuzzFolder.h"
 #include "highscores/HighScoreFile.h"
 #include "platform/Platform.h"
@@ -39,8 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     Check(ReadHighScoreFile("SKF01.HGH") == places);
-    Check(WriteHighScoreFile("SKF01.HGH", places).empty());
-    Check(ReadHighScoreFile("SKF01.HGH") == places);
+    Check(static_cast<bool>(SaveHighScoreFile("SKF01.HGH", std::nullopt)));
+    std::vector<HighScoreEntry> padded = places;
+    padded.resize(static_cast<std::size_t>(kHighScorePlaces), {kNeverSetScore, kNeverSetName});
+    Check(ReadHighScoreFile("SKF01.HGH") == padded);
     Check(std::distance(std::filesystem::directory_iterator(folder),
                         std::filesystem::directory_iterator()) == 1);
     return 0;
