@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kMaxModuleFile = 64 * 1024 * 1024;
 
 // Whether the loaded `module` carries this build's identity. strncmp stops at the first byte
-// that differs, so a foreign library's shorter symbol is not read past its end.
+// that differs, so a foreign library's symbol is read no further than it matches.
 bool IsOfThisBuild(void* module) {
     const auto* build = static_cast<const char*>(::dlsym(module, kSoundModuleBuildSymbol));
     return build != nullptr &&
@@ -52,6 +52,7 @@ std::unique_ptr<platform::SoundPlayer> LoadSoundModule(const std::string& path) 
 } // namespace
 
 void QtSoundPlayer::Play(const std::string& path) {
+    // Measured here, before the audio stack is loaded for it; the module opens it again for Qt.
     const int sound = OpenSoundFile(path);
     if (sound < 0) {
         return;

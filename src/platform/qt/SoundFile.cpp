@@ -7,8 +7,8 @@
 
 int OpenSoundFile(const std::string& path) {
     // Opening without blocking keeps a pipe from holding the game until a writer comes; the
-    // kind and the size are taken from the opened file, so a path swapped meanwhile is
-    // measured too.
+    // kind and the size are those of the opened file itself, not of whatever the name points
+    // to a moment later.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         return -1;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-// Qt Multimedia holds a sound whole in memory, so a bigger file is not played. 16 MB is about
-// a minute and a half of CD-quality stereo, far beyond any sound of a game (the shipped ones
-// are a few kilobytes), and still small beside the game's own memory.
+// Qt Multimedia holds a sound whole in memory, so a larger file is not played: 16 MB holds
+// about a minute and a half of CD-quality stereo, far more than any sound of a game needs (the
+// shipped ones are a few kilobytes), while a stray huge file costs no memory at all.
 inline constexpr int64_t kMaxSoundFile = 16 * 1024 * 1024;
 
 // Opens `path` (bytes, as the file system names it) for reading, without waiting on it: a
