@@ -1,6 +1,6 @@
 // Whether the bytes of a file hold a whole shared library: the system's loader maps a library
-// without checking that the file holds every part it maps, and touching a part that a cut-short
-// file lacks ends the program (SIGBUS).
+// without checking that the file holds every segment it maps, and touching bytes that a
+// cut-short file lacks ends the program (SIGBUS).
 #pragma once
 
 #include <string_view>

@@ -30,7 +30,7 @@ bool IsOfThisBuild(void* module) {
 // accepted one stays loaded for the rest of the run, since Qt Multimedia may still finish the
 // work of a deleted effect from its event loop.
 std::unique_ptr<platform::SoundPlayer> LoadSoundModule(const std::string& path) {
-    // A library file cut short would end the program when the loader touches its missing part.
+    // A library file cut short would end the program when the loader touches its missing bytes.
     const platform::Result<std::string> file = platform::ReadRegularFile(path, kMaxModuleFile);
     if (!file || !IsWholeLibrary(*file)) {
         return nullptr;
