@@ -8,7 +8,6 @@
 #include "window/frmMain.h"
 
 #include <QApplication>
-#include <QFile>
 #include <csignal>
 #include <cstdlib>
 
@@ -45,8 +44,7 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     services.programFolder = *folder;
-    QtSoundPlayer sound(
-        QFile::decodeName(QByteArray::fromStdString(platform::ProgramPath(kSoundModuleFile))));
+    QtSoundPlayer sound(platform::ProgramPath(kSoundModuleFile));
     services.sound = &sound;
     services.commandLine = platform::JoinArguments(argc, argv);
     services.endProgram = EndAtOnce;

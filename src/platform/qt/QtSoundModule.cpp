@@ -1,33 +1,63 @@
 // Sounds through Qt Multimedia, built as the module the sound player loads on the first sound.
 #include "platform/qt/QtSoundModule.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "platform/qt/SoundFile.h"
+#include "platform/qt/SoundModuleBuild.h"
+
 #include <QSoundEffect>
+#include <QString>
 #include <QUrl>
+#include <array>
 #include <map>
 #include <memory>
+#include <unistd.h>
 
 namespace {
+
+// A sound file held open for its effect. Qt names files by Unicode text, which cannot spell
+// every byte of a file name (a program folder named outside UTF-8), so the effect reads the
+// file through the descriptor's name in /proc; it stays open as long as the effect, so that
+// name never stands for another file meanwhile.
+struct Effect {
+    Effect() = default;
+    Effect(const Effect&) = delete;
+    Effect& operator=(const Effect&) = delete;
+    ~Effect() {
+        sound.reset();
+        if (file >= 0) {
+            ::close(file);
+        }
+    }
+    int file = -1;
+    std::unique_ptr<QSoundEffect> sound;
+};
 
 // One effect per file, kept for the next time it plays; silent where there is no device.
 class SoundEffects : public platform::SoundPlayer {
 public:
     void Play(const std::string& path) override {
-        const QString file = QFile::decodeName(QByteArray::fromStdString(path));
-        std::unique_ptr<QSoundEffect>& effect = effects_[file];
-        if (!effect) {
-            effect = std::make_unique<QSoundEffect>();
-            effect->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+        Effect& effect = effects_[path];
+        if (!effect.sound) {
+            effect.file = OpenSoundFile(path);
+            if (effect.file < 0) {
+                return;
+            }
+            effect.sound = std::make_unique<QSoundEffect>();
+            effect.sound->setSource(
+                QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(effect.file)));
         }
-        effect->play();
+        effect.sound->play();
     }
 
 private:
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
+    // By the file's bytes: two names that differ only outside UTF-8 are two files.
+    std::map<std::string, Effect> effects_;
 };
 
 } // namespace
+
+extern "C" Q_DECL_EXPORT const std::array<char, sizeof kSoundModuleBuild> RovuzuSoundModuleBuild =
+    std::to_array(kSoundModuleBuild);
 
 extern "C" Q_DECL_EXPORT platform::SoundPlayer* CreateRovuzuSoundPlayer() {
     return new SoundEffects();

@@ -3,19 +3,20 @@
 
 #include "platform/Platform.h"
 
-#include <QString>
 #include <memory>
+#include <string>
 
 // Sounds through the sound module (Qt Multimedia), loaded when the first sound plays:
-// asynchronous, and silent where there is no file, no module or no device.
+// asynchronous, and silent where there is no file, no module of this build or no device.
 class QtSoundPlayer : public platform::SoundPlayer {
 public:
-    // `modulePath`: the sound module's file, kSoundModuleFile in the program folder.
-    explicit QtSoundPlayer(QString modulePath) : modulePath_(std::move(modulePath)) {}
+    // `modulePath`: the sound module's file, kSoundModuleFile in the program folder, as the
+    // bytes the file system names it by (so it holds a "/").
+    explicit QtSoundPlayer(std::string modulePath) : modulePath_(std::move(modulePath)) {}
     void Play(const std::string& path) override;
 
 private:
-    QString modulePath_;
+    std::string modulePath_;
     bool loadTried_ = false;
     std::unique_ptr<platform::SoundPlayer> effects_;
 };
