@@ -24,6 +24,10 @@ public:
     RegularFile& operator=(const RegularFile&) = delete;
     ~RegularFile();
 
+    // The size when it was opened.
+    std::size_t Size() const { return size_; }
+    // The open file, for a reader that can take nothing else; it stays open with the object.
+    int Descriptor() const { return fd_; }
     // Reads up to `count` bytes: the number read, 0 at the end, below 0 on failure (errno).
     long Read(char* target, std::size_t count);
     // The whole file, when it holds at most `limit` bytes; "File too large" beyond that.
@@ -32,7 +36,7 @@ public:
 private:
     RegularFile(int fd, std::size_t size) : fd_(fd), size_(size) {}
     int fd_ = -1;
-    std::size_t size_ = 0; // when it was opened
+    std::size_t size_ = 0;
 };
 
 // The whole regular file at `path`, when it holds at most `limit` bytes.

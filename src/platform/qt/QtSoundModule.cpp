@@ -10,7 +10,7 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
@@ -19,16 +19,8 @@ namespace {
 // file through the descriptor's name in /proc; it stays open as long as the effect, so that
 // name never stands for another file meanwhile.
 struct Effect {
-    Effect() = default;
-    Effect(const Effect&) = delete;
-    Effect& operator=(const Effect&) = delete;
-    ~Effect() {
-        sound.reset();
-        if (file >= 0) {
-            ::close(file);
-        }
-    }
-    int file = -1;
+    // Declared before the effect, so that it is closed only after the effect is gone.
+    std::optional<platform::RegularFile> file;
     std::unique_ptr<QSoundEffect> sound;
 };
 
@@ -38,13 +30,14 @@ public:
     void Play(const std::string& path) override {
         Effect& effect = effects_[path];
         if (!effect.sound) {
-            effect.file = OpenSoundFile(path);
-            if (effect.file < 0) {
+            platform::Result<platform::RegularFile> file = OpenSoundFile(path);
+            if (!file) {
                 return;
             }
+            effect.file = std::move(*file);
             effect.sound = std::make_unique<QSoundEffect>();
-            effect.sound->setSource(
-                QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(effect.file)));
+            effect.sound->setSource(QUrl::fromLocalFile(
+                QStringLiteral("/proc/self/fd/%1").arg(effect.file->Descriptor())));
         }
         effect.sound->play();
     }

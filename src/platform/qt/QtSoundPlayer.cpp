@@ -10,7 +10,6 @@
 
 #include <cstring>
 #include <dlfcn.h>
-#include <unistd.h>
 
 namespace {
 
@@ -53,11 +52,9 @@ std::unique_ptr<platform::SoundPlayer> LoadSoundModule(const std::string& path) 
 
 void QtSoundPlayer::Play(const std::string& path) {
     // Measured here, before the audio stack is loaded for it; the module opens it again for Qt.
-    const int sound = OpenSoundFile(path);
-    if (sound < 0) {
+    if (!OpenSoundFile(path)) {
         return;
     }
-    ::close(sound);
     if (!loadTried_) {
         loadTried_ = true;
         // The module is tried once; a missing or unusable one leaves the game silent.
