@@ -254,6 +254,25 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("VokSkf.ini")});
     }
 
+    // With room for one page, QSettings' lock file takes it and its text is lost without a
+    // word from it: the save must still say that it failed.
+    void onePageFreeIsNoRoomForASave() {
+        const std::string folder = QFile::encodeName(config.path()).toStdString();
+        const Confined saved = OnSmallDisk(folder, 64 * 1024, [&] {
+            WriteText(iniPath, "[Settings]\nSkin=1\n");
+            const QString spare = config.path() + QStringLiteral("/spare");
+            WriteText(spare, QByteArray(4096, 's'));
+            FillDisk(folder);
+            QFile::remove(spare);
+            return RefusedFor("No space left on device") &&
+                   FileText(iniPath) == "[Settings]\nSkin=1\n";
+        });
+        if (saved == Confined::Unavailable) {
+            QSKIP("no disk of its own can be mounted here");
+        }
+        QCOMPARE(saved, Confined::Held);
+    }
+
 private:
     QTemporaryDir config;
     QString iniPath;

@@ -73,15 +73,17 @@ platform::Result<std::string> FileBehindLinks(std::string path) {
     return platform::SystemFailure(ELOOP);
 }
 
-// QSettings tells only that it could not write; the folder and the limits tell why where they
-// can. It is asked only after a failed write, so a file-size limit below the largest text a
-// save writes is taken to be the cause.
+// Why the text could not be written. QSettings does not tell, so the folder and the limits are
+// asked: a save needs a few pages (its text and QSettings' lock file), and a file-size limit
+// below the largest text it may write is taken to be the cause.
 std::string WhyNotWritten(const std::string& folder) {
+    constexpr unsigned long long kRoomNeeded = 64 * 1024;
     if (::access(folder.c_str(), W_OK) != 0) {
         return platform::Describe(errno);
     }
     struct statvfs disk {};
-    if (::statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0) {
+    if (::statvfs(folder.c_str(), &disk) == 0 &&
+        static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < kRoomNeeded) {
         return platform::Describe(ENOSPC);
     }
     rlimit fileSize{};
@@ -91,10 +93,29 @@ std::string WhyNotWritten(const std::string& folder) {
     return "the file could not be written";
 }
 
+// Whether `text` holds every one of `values` as a line of its own after the section's header,
+// as QSettings writes a key of letters and a value of digits.
+bool HoldsValues(const std::string& text, const std::string& section,
+                 const platform::SettingsStore::Values& values) {
+    const std::string lines = "\n" + text;
+    const std::size_t header = lines.find("\n[" + section + "]\n");
+    if (header == std::string::npos) {
+        return false;
+    }
+    for (const auto& [key, value] : values) {
+        if (lines.find("\n" + key + "=" + value + "\n", header) == std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The INI text of the file at `path` (holding `old`) with `values` set under `section`, as
 // QSettings writes it: other sections and keys are kept, the six values replaced. QSettings
-// writes it into a scratch file beside the settings, which is read back and removed; its
-// status then speaks of this write alone, not of what it found when reading the old file.
+// writes it into a scratch file beside the settings, which is read back and removed. Neither
+// its status nor its silence can be trusted: what it found odd in the old file shows as a
+// failure, and a write that found no room shows as none (the scratch is simply left empty), so
+// the text itself is checked for the values.
 platform::Result<std::string> NewSettingsText(const platform::FolderLock& folder,
                                               const std::string& name, const std::string& old,
                                               const std::string& section,
@@ -103,7 +124,6 @@ platform::Result<std::string> NewSettingsText(const platform::FolderLock& folder
     if (!scratch) {
         return platform::Failure{scratch.Reason()};
     }
-    bool written = false;
     {
         QSettings writer(Text(*scratch), QSettings::IniFormat);
         if (!old.empty()) {
@@ -117,13 +137,12 @@ platform::Result<std::string> NewSettingsText(const platform::FolderLock& folder
             writer.setValue(QString::fromStdString(key), QString::fromStdString(value));
         }
         writer.endGroup();
-        writer.sync();
-        written = writer.status() == QSettings::NoError;
     }
-    platform::Result<std::string> text = written
-                                             ? platform::ReadRegularFile(*scratch, kMaxNewText)
-                                             : platform::Failure{WhyNotWritten(folder.Folder())};
+    platform::Result<std::string> text = platform::ReadRegularFile(*scratch, kMaxNewText);
     ::unlink(scratch->c_str());
+    if (!text || !HoldsValues(*text, section, values)) {
+        return platform::Failure{WhyNotWritten(folder.Folder())};
+    }
     return text;
 }
 
