@@ -123,7 +123,7 @@ void LoadDictionaryFile(const int16_t& fromLanguage, const int16_t& toLanguage,
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) {
         UnreadDictionary = path;
-        platform::ShowMessage("The dictionary file " + path + "was not found.");
+        platform::ShowMessage("The dictionary file " + path + " was not found.");
         return;
     }
     bool opened = false;

@@ -257,6 +257,11 @@ int16_t VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (modifiers.testFlag(Qt::KeypadModifier) && qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
         return static_cast<int16_t>(96 + (qtKey - Qt::Key_0));
     }
+    // Without Num Lock the keypad's 4, 8, 6 and 2 are the arrows, which act alike; its 5 is
+    // Clear, and rotates as with Num Lock.
+    if (modifiers.testFlag(Qt::KeypadModifier) && qtKey == Qt::Key_Clear) {
+        return 101;
+    }
     switch (qtKey) {
     case Qt::Key_Left:
         return 37;

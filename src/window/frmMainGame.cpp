@@ -17,7 +17,7 @@ constexpr int16_t kFastestInterval = 1;
 constexpr int16_t kLandingsPerRow = 4;
 
 const char* const kNoArticlesInEnglish =
-    "The English language has no articles. Please click the SETTINGS buttons and select "
+    "The English language has no articles. Please click the SETTINGS button and select "
     "another game or another language.";
 const char* const kNoWords =
     "The dictionary has no words for this game: none of its words in the chosen languages and "

@@ -17,7 +17,7 @@ const std::string kSameLanguages =
     "The language you speak and the language you want to learn cannot be the same. Please "
     "select another language.";
 const std::string kEnglishRefusal =
-    "The English language has no articles. Please click the SETTINGS buttons and select "
+    "The English language has no articles. Please click the SETTINGS button and select "
     "another game or another language.";
 const std::string kNoWords =
     "The dictionary has no words for this game: none of its words in the chosen languages and "

@@ -55,7 +55,7 @@ TEST_F(DictionaryFile, MissingFileIsNamedWholeAndChangesNothing) {
     platform::services().commandLine = "absent.dct";
     LoadDictionaries();
     const std::vector<std::string> expected = {"The dictionary file " + services.folder +
-                                               "/absent.dct" + "was not found."};
+                                               "/absent.dct" + " was not found."};
     EXPECT_EQ(services.messages.shown, expected);
     EXPECT_EQ(WordCount, 0);
 

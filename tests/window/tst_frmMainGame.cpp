@@ -9,7 +9,7 @@
 
 namespace {
 const std::string kEnglishRefusal =
-    "The English language has no articles. Please click the SETTINGS buttons and select "
+    "The English language has no articles. Please click the SETTINGS button and select "
     "another game or another language.";
 
 // Empties the board under a running game, so that pieces keep falling to the floor.

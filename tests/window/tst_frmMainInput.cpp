@@ -314,6 +314,7 @@ private Q_SLOTS:
         QTest::newRow("keypad 6") << int(Qt::Key_6) << pad << "right";
         QTest::newRow("Up") << int(Qt::Key_Up) << none << "rotate";
         QTest::newRow("keypad 5") << int(Qt::Key_5) << pad << "rotate";
+        QTest::newRow("keypad 5 without Num Lock") << int(Qt::Key_Clear) << pad << "rotate";
         QTest::newRow("keypad 8") << int(Qt::Key_8) << pad << "rotate";
         QTest::newRow("Down") << int(Qt::Key_Down) << none << "drop";
         QTest::newRow("Space") << int(Qt::Key_Space) << none << "drop";
@@ -432,7 +433,7 @@ private Q_SLOTS:
         Show(game);
         QTest::mouseDClick(game.form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                            Place(game, game.form->imgStart));
-        QCOMPARE(Shown(game, "was not found."), 1L);
+        QCOMPARE(Shown(game, " was not found."), 1L);
         QVERIFY(!GameBoard.GameOver);
     }
 
