@@ -13,13 +13,7 @@ bool FallOnePass(Board& board) {
             if (upper.IsEmpty || !lower.IsEmpty) {
                 continue;
             }
-            lower.IsEmpty = false;
-            lower.WordIndex = upper.WordIndex;
-            lower.Colour = upper.Colour;
-            lower.Article = upper.Article;
-            lower.Text = upper.Text;
-            lower.Lang = upper.Lang;
-            lower.Changed = true;
+            CopyCell(lower, upper);
             ClearCell(board, c, r);
             moved = true;
         }

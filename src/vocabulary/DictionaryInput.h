@@ -37,6 +37,8 @@ private:
     // Reads up to `count` bytes; sets the flag when fewer were there.
     std::streamsize Read(char* target, std::streamsize count);
 
+    // The stream reads from the buffer, so the buffer is declared first: it is made before the
+    // stream and goes after it.
     platform::RegularFileBuffer buffer_;
     std::istream file_;
     bool eof_ = false;

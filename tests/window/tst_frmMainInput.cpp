@@ -24,10 +24,11 @@ void CountExit() {
     ++exits;
 }
 
-// Shows the window on the screen, so that clicks find their controls and keys their target.
-void Show(GameFixture& game) {
+// Shows the window on the screen, so that clicks find their controls and keys their target;
+// false when it never became the active window.
+[[nodiscard]] bool Show(GameFixture& game) {
     game.form->show();
-    QVERIFY(QTest::qWaitForWindowActive(game.form.get()));
+    return QTest::qWaitForWindowActive(game.form.get());
 }
 
 // The middle of a control, in the window's own pixels.
@@ -41,10 +42,13 @@ void Click(GameFixture& game, QWidget* control) {
                       Place(game, control));
 }
 
-// Shows the window and starts a game with its Start button.
-void ShowAndStart(GameFixture& game) {
-    Show(game);
+// Shows the window and starts a game with its Start button; false when it could not be shown.
+[[nodiscard]] bool ShowAndStart(GameFixture& game) {
+    if (!Show(game)) {
+        return false;
+    }
     Click(game, game.form->imgStart);
+    return true;
 }
 
 // A control of the main window by its name.
@@ -339,7 +343,7 @@ private Q_SLOTS:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(QString, action);
         GameFixture game(3);
-        ShowAndStart(game);
+        QVERIFY(ShowAndStart(game));
         QCOMPARE(QApplication::focusWidget(), game.form->Picture1);
         for (int tick = 1; tick <= 5; ++tick) {
             game.Tick();
@@ -371,7 +375,7 @@ private Q_SLOTS:
 
     void pHoldsThePieceUntilPressedAgain() {
         GameFixture game(3);
-        ShowAndStart(game);
+        QVERIFY(ShowAndStart(game));
         game.Tick();
         const int16_t x = GameBoard.Piece.X;
         Type(game, Qt::Key_P);
@@ -388,7 +392,7 @@ private Q_SLOTS:
 
     void keysTypedInTheListWindowStayThere() {
         GameFixture game(3);
-        ShowAndStart(game);
+        QVERIFY(ShowAndStart(game));
         game.Tick();
         const int16_t x = GameBoard.Piece.X;
         Click(game, game.form->picScore);
@@ -422,7 +426,7 @@ private Q_SLOTS:
         QFETCH(QString, opened);
         GameFixture game(1);
         platform::services().endProgram = &CountExit;
-        Show(game);
+        QVERIFY(Show(game));
         QCOMPARE(WhatTheClickOpens(game, Control(game, control)), opened);
         QCOMPARE(game.Messages(), std::string());
     }
@@ -430,7 +434,7 @@ private Q_SLOTS:
     void aDoubleClickOnStartStartsOneGame() {
         // Without a dictionary every reading of it says so: one message, one reading.
         GameFixture game(3, "");
-        Show(game);
+        QVERIFY(Show(game));
         QTest::mouseDClick(game.form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                            Place(game, game.form->imgStart));
         QCOMPARE(Shown(game, " was not found."), 1L);
@@ -447,7 +451,7 @@ private Q_SLOTS:
         QFETCH(Colours, piece);
         QFETCH(long, plain);
         GameFixture game(3);
-        ShowAndStart(game);
+        QVERIFY(ShowAndStart(game));
         LandPiece(game, piece);
         QCOMPARE(Played(game, "sound.wav"), plain);
         // The flash of a match sounds, nothing flashes without one.
@@ -456,7 +460,7 @@ private Q_SLOTS:
 
     void aRisingRowDings() {
         GameFixture game(2);
-        ShowAndStart(game);
+        QVERIFY(ShowAndStart(game));
         const long first = Played(game, "ding.wav");
         for (int landing = 1; landing <= 8; ++landing) {
             game.PlayOneLanding();
@@ -466,7 +470,7 @@ private Q_SLOTS:
 
     void aMatchedLineLeavesTheBoardAndTheScoreShows() {
         GameFixture game(3);
-        ShowAndStart(game);
+        QVERIFY(ShowAndStart(game));
         GameBoard.Score = 1204;
         LandPiece(game, {5, 5, 5});
         // The three blocks went on the flash picture and are gone from the board's face.
@@ -481,7 +485,7 @@ private Q_SLOTS:
 
     void aNewGameStartsOnAnEmptyBoardWithAnEmptyScore() {
         GameFixture game(3);
-        ShowAndStart(game);
+        QVERIFY(ShowAndStart(game));
         GameBoard.Score = 1234;
         LandPiece(game, {1, 2, 3});
         QCOMPARE(CellsThatDiffer(game), QString());
@@ -503,7 +507,7 @@ private Q_SLOTS:
 
     void aWordIsPrintedInsideItsBlock() {
         GameFixture game(1);
-        ShowAndStart(game);
+        QVERIFY(ShowAndStart(game));
         // Three different entries, so that nothing matches.
         for (int16_t j = 1; j <= 3; ++j) {
             Cell& block = GameBoard.Piece.Blocks(j);
@@ -538,7 +542,7 @@ private Q_SLOTS:
     void gameOverClosesTheOpenWindowFirst() {
         QFETCH(QString, button);
         GameFixture game(1);
-        ShowAndStart(game);
+        QVERIFY(ShowAndStart(game));
         const auto windowOpen = [] {
             return (frmSettings::Current() != nullptr && frmSettings::Current()->isVisible()) ||
                    (frmAbout::Current() != nullptr && frmAbout::Current()->isVisible());
