@@ -361,6 +361,36 @@ private Q_SLOTS:
         QCOMPARE(frmHighScores::Loaded(), shown);
     }
 
+    // A drop key still held when the game is lost reaches the name entry only as repeats: they
+    // neither close the window nor type, while a key pressed in the window acts and repeats.
+    void keysHeldFromTheGameAreNotTaken() {
+        AddHighScore(50, "SKF01.HGH");
+        frmHighScores& window = Window();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWindow* shown = window.windowHandle();
+        const auto repeat = [shown](Qt::Key key, const QString& text) {
+            QTest::simulateEvent(shown, false, key, Qt::NoModifier, text, true);
+            QTest::simulateEvent(shown, true, key, Qt::NoModifier, text, true);
+        };
+        for (int i = 0; i < 3; ++i) {
+            repeat(Qt::Key_Space, QStringLiteral(" "));
+            repeat(Qt::Key_Down, QString());
+            repeat(Qt::Key_P, QStringLiteral("p"));
+        }
+        QCOMPARE(frmHighScores::Loaded(), &window);
+        QVERIFY(!window.txtAddName->isHidden());
+        QCOMPARE(window.txtAddName->text(), QString());
+
+        QTest::simulateEvent(shown, true, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), false);
+        repeat(Qt::Key_A, QStringLiteral("a"));
+        QTest::simulateEvent(shown, false, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), false);
+        QCOMPARE(window.txtAddName->text(), QStringLiteral("aa"));
+        QTest::simulateEvent(shown, true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                             false);
+        QCOMPARE(frmHighScores::Loaded(), nullptr);
+        QCOMPARE(FileBytes("SKF01.HGH"), " 50\r\naa\r\n" + NeverSet(9));
+    }
+
     void aClosedWindowLoadsAfresh() {
         AddHighScore(5, "SKF01.HGH");
         Window().move(0, 0);

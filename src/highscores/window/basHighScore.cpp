@@ -26,6 +26,7 @@ void ShowHighScores(const std::string& fileName) {
     form.show();
     form.raise();
     form.activateWindow();
+    form.TakeKeysFromNow();
     if (!form.txtAddName->isHidden()) {
         form.txtAddName_LostFocus();
     }

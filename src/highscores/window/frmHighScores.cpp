@@ -185,6 +185,11 @@ void frmHighScores::paintEvent(QPaintEvent* /*event*/) {
 }
 
 bool frmHighScores::PreviewKey(const QKeyEvent& key) {
+    if (!key.isAutoRepeat()) {
+        pressedHere_.insert(key.key());
+    } else if (!pressedHere_.contains(key.key())) {
+        return true;
+    }
     int16_t KeyAscii = CharacterCode(key);
     if (KeyAscii == 0) {
         return false;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -36,6 +37,9 @@ public:
     PictureBox* imgClose;
 
     void Form_Load();
+    // From now on only keys pressed after this call act: a key held down from the game, whose
+    // presses come as repeats, is not typed and does not close the window.
+    void TakeKeysFromNow() { pressedHere_.clear(); }
     // Sees every character typed in the window before the focused control does; sets
     // `KeyAscii` to 0 when the key is spent.
     void Form_KeyPress(int16_t& KeyAscii);
@@ -51,7 +55,8 @@ protected:
 
 private:
     frmHighScores();
-    // Hands a key press to Form_KeyPress; true when it was spent there.
+    // Hands a key press to Form_KeyPress; true when it was spent there, or when it is a repeat
+    // of a key that was not pressed in this window.
     bool PreviewKey(const QKeyEvent& key);
     void Unload();
 
@@ -61,6 +66,8 @@ private:
     std::array<QLabel*, 11> lblName_{};  // slot 0 unused
     QImage background_;
     bool unloading_ = false;
+    // The keys pressed since the window last appeared.
+    QSet<int> pressedHere_;
 };
 
 // The character code of a key press: 13 for Enter, the typed character otherwise; 0 for keys
