@@ -372,12 +372,14 @@ private Q_SLOTS:
             QTest::simulateEvent(shown, false, key, Qt::NoModifier, text, true);
             QTest::simulateEvent(shown, true, key, Qt::NoModifier, text, true);
         };
+        const std::pair<Qt::Key, QString> held[] = {
+            {Qt::Key_Space, QStringLiteral(" ")}, {Qt::Key_Down, QString()}, {Qt::Key_P, "p"}};
         for (int i = 0; i < 3; ++i) {
-            repeat(Qt::Key_Space, QStringLiteral(" "));
-            repeat(Qt::Key_Down, QString());
-            repeat(Qt::Key_P, QStringLiteral("p"));
+            for (const auto& [key, text] : held) {
+                repeat(key, text);
+                QVERIFY2(frmHighScores::Loaded() == &window, "a held key closed the window");
+            }
         }
-        QCOMPARE(frmHighScores::Loaded(), &window);
         QVERIFY(!window.txtAddName->isHidden());
         QCOMPARE(window.txtAddName->text(), QString());
 
