@@ -74,6 +74,30 @@ QByteArray WriteGif(const GifPlan& plan) {
     return bytes;
 }
 
+// A GIF written from `plan` cut in three: the signature, screen and colour table; the frame's
+// blocks from its descriptor to its empty block; the trailer.
+struct GifParts {
+    QByteArray screen;
+    QByteArray frame;
+};
+GifParts Parts(const GifPlan& plan) {
+    const QByteArray gif = WriteGif(plan);
+    const qsizetype screen =
+        13 + (plan.localTable ? 0 : 3 * plan.indices.colorCount()) + (plan.transparent ? 8 : 0);
+    return {gif.left(screen), gif.mid(screen).chopped(1)};
+}
+
+// The blocks of a frame grown to `size` bytes by a data sub-block after its codes' end.
+QByteArray Padded(QByteArray frame, qsizetype size) {
+    frame.chop(1);
+    const qsizetype filler = size - frame.size() - 2;
+    Q_ASSERT(filler > 0 && filler < 256);
+    frame.append(static_cast<char>(filler));
+    frame.append(QByteArray(filler, '\x55'));
+    frame.append('\0');
+    return frame;
+}
+
 QImage ToolkitRead(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -117,6 +141,35 @@ private Q_SLOTS:
         QTest::newRow("interlaced, five rows") << WriteGif({Indexed(9, 5, 8, true), true});
         QTest::newRow("local colour table") << WriteGif({Indexed(64, 64, 32, true), false, true});
         QTest::newRow("one pixel") << WriteGif({Indexed(1, 1, 2, false)});
+
+        // Extension blocks before the frame, as the toolkit reads them.
+        const GifParts first = Parts({Indexed(4, 4, 2, false)});
+        const GifParts second = Parts({Indexed(4, 4, 2, true)});
+        const auto before = [&](const char* blocks, qsizetype size) {
+            return first.screen + QByteArray(blocks, size) + first.frame + ';';
+        };
+        QTest::newRow("a looping extension")
+            << before("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+        QTest::newRow("an application extension with a 3-byte header") << before("\x21\xFF\x03"
+                                                                                 "ABC"
+                                                                                 "\x02xy\x00",
+                                                                                 10);
+        QTest::newRow("an application extension with a 40-byte header")
+            << before("\x21\xFF\x28"
+                      "0123456789012345678901234567890123456789"
+                      "\x00",
+                      44);
+        QTest::newRow("a comment") << before("\x21\xFE\x05hello\x00", 9);
+        QTest::newRow("a graphic control without transparency")
+            << before("\x21\xF9\x04\x00\x00\x00\x00\x00", 8);
+        // The toolkit takes an application extension's empty first sub-block as its header and
+        // reads on to the next empty block.
+        QTest::newRow("an empty application header, then its end") << before("\x21\xFF\x00\x00", 4);
+        // So the frame's descriptor byte (44) reads as a sub-block's size: a first frame of 46
+        // bytes is passed over to its empty block, and the second frame is the picture.
+        QTest::newRow("an empty application header before two frames")
+            << first.screen + QByteArray("\x21\xFF\x00", 3) + Padded(first.frame, 46) +
+                   second.frame + ';';
     }
     void aPlainGifDecodesToTheToolkitsPixels() {
         QFETCH(QByteArray, bytes);
@@ -144,6 +197,10 @@ private Q_SLOTS:
         QByteArray damaged = plain;
         damaged[13 + 48 + 10 + 2] = '\xFF';
         QTest::newRow("a code not yet defined") << damaged;
+        // Its flags are read by the toolkit from bytes of earlier blocks.
+        QTest::newRow("an empty graphic control")
+            << plain.left(13 + 48) + QByteArray("\x21\xF9\x00\x00", 4) + plain.mid(13 + 48);
+        QTest::newRow("wider than a skin picture can be") << WriteGif({Indexed(4097, 1, 2, false)});
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
@@ -153,6 +210,31 @@ private Q_SLOTS:
     void whatItDoesNotHandleIsLeftToTheToolkit() {
         QFETCH(QByteArray, bytes);
         QVERIFY(DecodePlainGif(bytes).isNull());
+    }
+
+    // Codes after the last pixel still count: the toolkit refuses a picture whose next code
+    // cannot be expanded (when more of the file is still to come), so the decoder does too.
+    void aBadCodeAfterTheLastPixelLeavesThePictureToTheToolkit() {
+        // One pixel, colours black and white, code size 2: clear, white, then the code being
+        // defined twice over (3 bits each, from the lowest bit), which the toolkit cannot
+        // expand the second time; a long comment after the frame.
+        QByteArray bytes("GIF89a\x01\x00\x01\x00\x80\x00\x00"
+                         "\x00\x00\x00\xFF\xFF\xFF"
+                         "\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+                         "\x02\x02\xCC\x5F\x00",
+                         32);
+        for (int i = 0; i < 20; ++i) {
+            bytes +=
+                (i == 0 ? QByteArray("\x21\xFE", 2) : QByteArray()) + '\xFF' + QByteArray(255, 'c');
+        }
+        bytes += QByteArray("\x00;", 2);
+        QVERIFY(ToolkitRead(bytes).isNull());
+        QVERIFY(DecodePlainGif(bytes).isNull());
+        // Cut after the pixel's codes, the same picture decodes alike by both.
+        QByteArray fine = bytes.left(13 + 6 + 10 + 1);
+        fine += QByteArray("\x01\x4C\x00;", 4);
+        QCOMPARE(DecodePlainGif(fine), ToolkitRead(fine));
+        QVERIFY(!DecodePlainGif(fine).isNull());
     }
 
     // A skin picture is any file a player drops in: every byte of a small GIF damaged in turn,
