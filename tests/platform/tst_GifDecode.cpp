@@ -141,6 +141,7 @@ private Q_SLOTS:
         QTest::newRow("interlaced, five rows") << WriteGif({Indexed(9, 5, 8, true), true});
         QTest::newRow("local colour table") << WriteGif({Indexed(64, 64, 32, true), false, true});
         QTest::newRow("one pixel") << WriteGif({Indexed(1, 1, 2, false)});
+        QTest::newRow("as wide as a skin picture can be") << WriteGif({Indexed(4096, 2, 16, true)});
 
         // Extension blocks before the frame, as the toolkit reads them.
         const GifParts first = Parts({Indexed(4, 4, 2, false)});
