@@ -1,78 +1,13 @@
 // The fast GIF decoder against the toolkit's own reader: a plain picture decodes to exactly
 // the toolkit's pixels, and anything it does not handle is left to the toolkit.
+#include "GifPlan.h"
 #include "platform/qt/GifDecode.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QRandomGenerator>
 #include <QtTest>
-#include <gif_lib.h>
-#include <vector>
 
 namespace {
-
-struct GifPlan {
-    QImage indices; // Format_Indexed8, its colour table of 2 to 256 entries
-    bool interlaced = false;
-    bool localTable = false;
-    bool transparent = false;
-    int left = 0; // a frame that starts right of the picture's edge
-};
-
-int Append(GifFileType* gif, const GifByteType* bytes, int count) {
-    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), count);
-    return count;
-}
-
-// The rows in the order a GIF stores them.
-std::vector<int> StoredRows(int height, bool interlaced) {
-    std::vector<int> rows;
-    if (!interlaced) {
-        for (int y = 0; y < height; ++y) {
-            rows.push_back(y);
-        }
-        return rows;
-    }
-    for (const auto& [first, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}}) {
-        for (int y = first; y < height; y += step) {
-            rows.push_back(y);
-        }
-    }
-    return rows;
-}
-
-QByteArray WriteGif(const GifPlan& plan) {
-    QByteArray bytes;
-    int error = 0;
-    GifFileType* gif = EGifOpen(&bytes, Append, &error);
-    const QList<QRgb> table = plan.indices.colorTable();
-    std::vector<GifColorType> colours;
-    for (QRgb rgb : table) {
-        colours.push_back({static_cast<GifByteType>(qRed(rgb)),
-                           static_cast<GifByteType>(qGreen(rgb)),
-                           static_cast<GifByteType>(qBlue(rgb))});
-    }
-    ColorMapObject* map = GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
-    const int width = plan.indices.width();
-    const int height = plan.indices.height();
-    EGifSetGifVersion(gif, true);
-    EGifPutScreenDesc(gif, width + plan.left, height, map->BitsPerPixel, 0,
-                      plan.localTable ? nullptr : map);
-    if (plan.transparent) {
-        GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, 0};
-        GifByteType extension[4];
-        EGifGCBToExtension(&control, extension);
-        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension);
-    }
-    EGifPutImageDesc(gif, plan.left, 0, width, height, plan.interlaced,
-                     plan.localTable ? map : nullptr);
-    for (int y : StoredRows(height, plan.interlaced)) {
-        EGifPutLine(gif, const_cast<GifPixelType*>(plan.indices.constScanLine(y)), width);
-    }
-    EGifCloseFile(gif, &error);
-    GifFreeMapObject(map);
-    return bytes;
-}
 
 // A GIF written from `plan` cut in three: the signature, screen and colour table; the frame's
 // blocks from its descriptor to its empty block; the trailer.
@@ -82,9 +17,7 @@ struct GifParts {
 };
 GifParts Parts(const GifPlan& plan) {
     const QByteArray gif = WriteGif(plan);
-    const qsizetype screen =
-        13 + (plan.localTable ? 0 : 3 * plan.indices.colorCount()) + (plan.transparent ? 8 : 0);
-    return {gif.left(screen), gif.mid(screen).chopped(1)};
+    return {gif.left(ExtensionsAt(plan)), gif.mid(ExtensionsAt(plan)).chopped(1)};
 }
 
 // The blocks of a frame grown to `size` bytes by a data sub-block after its codes' end.
@@ -103,27 +36,6 @@ QImage ToolkitRead(const QByteArray& bytes) {
     buffer.setData(bytes);
     QImageReader reader(&buffer, "gif");
     return reader.read().convertToFormat(QImage::Format_RGB32);
-}
-
-// An indexed picture of `colours` colours: random pixels (no string repeats, so the code
-// table fills up and starts again) or long runs and stripes (long strings, and the code that
-// is being defined used at once).
-QImage Indexed(int width, int height, int colours, bool noise) {
-    QImage picture(width, height, QImage::Format_Indexed8);
-    QList<QRgb> table;
-    for (int i = 0; i < colours; ++i) {
-        table.append(qRgb(i * 37 % 256, 255 - i, i * 91 % 256));
-    }
-    picture.setColorTable(table);
-    QRandomGenerator random(20261212);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int index =
-                noise ? static_cast<int>(random.bounded(colours)) : (x / 50 + y / 7) % colours;
-            picture.scanLine(y)[x] = static_cast<uchar>(index);
-        }
-    }
-    return picture;
 }
 
 } // namespace
@@ -146,8 +58,8 @@ private Q_SLOTS:
         // Extension blocks before the frame, as the toolkit reads them.
         const GifParts first = Parts({Indexed(4, 4, 2, false)});
         const GifParts second = Parts({Indexed(4, 4, 2, true)});
-        const auto before = [&](const char* blocks, qsizetype size) {
-            return first.screen + QByteArray(blocks, size) + first.frame + ';';
+        const auto before = [](const char* blocks, qsizetype size) {
+            return WriteGif({.indices = Indexed(4, 4, 2, false), .extensions = {blocks, size}});
         };
         QTest::newRow("a looping extension")
             << before("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
