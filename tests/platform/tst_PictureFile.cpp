@@ -31,6 +31,9 @@ QByteArray ClaimingGif(QSize screen, QRect frame, const QByteArray& extensions =
     return bytes;
 }
 
+// A graphic control asking for what lies under the frame to be restored after it.
+const QByteArray kRestoreUnder("\x21\xF9\x04\x0C\x00\x00\x00\x00", 8);
+
 QByteArray Png(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -85,6 +88,11 @@ private Q_SLOTS:
         QTest::newRow("a huge frame behind an empty application header")
             << ClaimingGif({16, 16}, {0, 0, 9000, 1}, QByteArray("\x21\xFF\x00\x00", 4))
             << "the picture is 9000 by 1 pixels" + larger;
+        // The toolkit would keep a copy of the frame to restore after it: twice the pixels.
+        QTest::newRow("a frame that asks to be undone, as large as the picture")
+            << ClaimingGif({4096, 4096}, {0, 0, 4096, 4096}, kRestoreUnder)
+            << "the picture is 4096 by 4096 pixels and its first frame asks for a copy of the 4096 "
+               "by 4096 under it: together more than the 4096 by 4096 pixels a skin can use";
         QImage wide(5000, 1, QImage::Format_RGB32);
         wide.fill(Qt::white);
         QTest::newRow("a PNG 5000 pixels wide")
@@ -109,6 +117,8 @@ private Q_SLOTS:
         QTest::newRow("a partial frame") << ClaimingGif({3, 2}, {1, 1, 1, 1}) << QSize(3, 2);
         QTest::newRow("a partial frame 4096 high")
             << ClaimingGif({1, 4096}, {0, 0, 1, 1}) << QSize(1, 4096);
+        QTest::newRow("a frame that asks to be undone, within the pixels of the limit")
+            << ClaimingGif({4096, 4095}, {0, 0, 1, 1}, kRestoreUnder) << QSize(4096, 4095);
         QImage translucent(5, 3, QImage::Format_ARGB32);
         translucent.fill(qRgba(10, 200, 30, 128));
         QTest::newRow("a PNG with an alpha channel") << Png(translucent) << QSize(5, 3);

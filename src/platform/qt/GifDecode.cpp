@@ -171,8 +171,10 @@ bool ReadToFirstFrame(Bytes& in, Layout& layout) {
             }
             const uint8_t* header = in.Take(size);
             // An empty graphic control leaves the toolkit reading its flags from stale bytes.
-            if (label == kGraphicControl && (size == 0 || (header[0] & 1) != 0)) {
-                layout.transparent = true;
+            if (label == kGraphicControl) {
+                const int flags = size == 0 ? 0xFF : header[0];
+                layout.transparent = layout.transparent || (flags & 1) != 0;
+                layout.header.restoresUnderFirstFrame = size == 0 || (flags >> 2 & 7) == 3;
             }
         }
         if (!in.SkipSubBlocks()) {

@@ -14,6 +14,9 @@
 struct GifHeader {
     QSize screen;
     std::optional<QRect> firstFrame;
+    // The last graphic control before the frame asks for what lies under it to be restored
+    // after it, or is too short to say: the toolkit's reader then keeps a copy of that area.
+    bool restoresUnderFirstFrame = false;
 };
 
 // The header of `bytes`; none when they do not open with a GIF signature and logical screen.

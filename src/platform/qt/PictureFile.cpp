@@ -41,6 +41,26 @@ std::optional<std::string> GifSizeRefusal(const GifHeader& header) {
     return refusal;
 }
 
+// Why the toolkit's reader is not given a GIF whose first frame asks for what lies under it
+// to be restored later: the copy it keeps of that area counts with the picture.
+std::optional<std::string> CopyRefusal(const GifHeader& header) {
+    if (!header.restoresUnderFirstFrame || !header.firstFrame) {
+        return std::nullopt;
+    }
+    const QSize kept = header.firstFrame->intersected(QRect(QPoint(0, 0), header.screen)).size();
+    const auto area = [](QSize size) { return qint64{size.width()} * size.height(); };
+    if (area(header.screen) + area(kept) <= qint64{kMaxPictureSide} * kMaxPictureSide) {
+        return std::nullopt;
+    }
+    const auto sides = [](QSize size) {
+        return std::to_string(size.width()) + " by " + std::to_string(size.height());
+    };
+    return "the picture is " + sides(header.screen) +
+           " pixels and its first frame asks for a copy of the " + sides(kept) +
+           " under it: together more than the " + sides({kMaxPictureSide, kMaxPictureSide}) +
+           " pixels a skin can use";
+}
+
 // The picture read by the toolkit; its size is checked first unless `sizeChecked`. Only the
 // returned picture holds its pixels once the reader is gone, so a conversion to 32 bits
 // happens in place.
@@ -93,6 +113,9 @@ platform::Result<QImage> LoadPictureFile(const std::string& path) {
         QImage plain = DecodePlainGif(view);
         if (!plain.isNull()) {
             return plain;
+        }
+        if (std::optional<std::string> refusal = CopyRefusal(*gif)) {
+            return platform::Failure{*refusal};
         }
     }
     return ReadWithToolkit(view, gif.has_value());
