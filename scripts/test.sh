@@ -26,7 +26,7 @@ cmake --build --preset fuzz -j "$jobs"
 fuzz_seconds=${ROVUZU_FUZZ_SECONDS:-60}
 fuzz_work=$(mktemp -d)
 # A run that stops early takes its fuzz targets with it.
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$fuzz_work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$fuzz_work"' EXIT
 # The targets run side by side, each in a folder of its own with its own corpus and log; what
 # one finds is kept under build/fuzz/findings/<target>/.
 names=()

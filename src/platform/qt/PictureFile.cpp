@@ -11,16 +11,20 @@
 
 namespace {
 
+// A size as the messages give it: "W by H".
+std::string Sides(QSize size) {
+    return std::to_string(size.width()) + " by " + std::to_string(size.height());
+}
+
 // Why a picture of `size` pixels is refused; none when it is not.
 std::optional<std::string> SizeRefusal(QSize size) {
-    const std::string claimed = "the picture is " + std::to_string(size.width()) + " by " +
-                                std::to_string(size.height()) + " pixels";
+    const std::string claimed = "the picture is " + Sides(size) + " pixels";
     if (size.isEmpty()) {
         return claimed + ", so it shows nothing";
     }
     if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
-        const std::string side = std::to_string(kMaxPictureSide);
-        return claimed + ", larger than the " + side + " by " + side + " a skin can use";
+        return claimed + ", larger than the " + Sides({kMaxPictureSide, kMaxPictureSide}) +
+               " a skin can use";
     }
     return std::nullopt;
 }
@@ -52,12 +56,9 @@ std::optional<std::string> CopyRefusal(const GifHeader& header) {
     if (area(header.screen) + area(kept) <= qint64{kMaxPictureSide} * kMaxPictureSide) {
         return std::nullopt;
     }
-    const auto sides = [](QSize size) {
-        return std::to_string(size.width()) + " by " + std::to_string(size.height());
-    };
-    return "the picture is " + sides(header.screen) +
-           " pixels and its first frame asks for a copy of the " + sides(kept) +
-           " under it: together more than the " + sides({kMaxPictureSide, kMaxPictureSide}) +
+    return "the picture is " + Sides(header.screen) +
+           " pixels and its first frame asks for a copy of the " + Sides(kept) +
+           " under it: together more than the " + Sides({kMaxPictureSide, kMaxPictureSide}) +
            " pixels a skin can use";
 }
 
