@@ -9,8 +9,8 @@
 
 namespace {
 
-// A GIF written from `plan` cut in three: the signature, screen and colour table; the frame's
-// blocks from its descriptor to its empty block; the trailer.
+// A GIF written from `plan` cut in two, without its trailer: the signature, screen and colour
+// table; the frame's blocks from its descriptor to its empty block.
 struct GifParts {
     QByteArray screen;
     QByteArray frame;
@@ -63,15 +63,11 @@ private Q_SLOTS:
         };
         QTest::newRow("a looping extension")
             << before("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
-        QTest::newRow("an application extension with a 3-byte header") << before("\x21\xFF\x03"
-                                                                                 "ABC"
-                                                                                 "\x02xy\x00",
-                                                                                 10);
+        // (Octal escapes where a hexadecimal one would take in the digit or letter after it.)
+        QTest::newRow("an application extension with a 3-byte header")
+            << before("\x21\xFF\003ABC\002xy\x00", 10);
         QTest::newRow("an application extension with a 40-byte header")
-            << before("\x21\xFF\x28"
-                      "0123456789012345678901234567890123456789"
-                      "\x00",
-                      44);
+            << before("\x21\xFF\0500123456789012345678901234567890123456789\x00", 44);
         QTest::newRow("a comment") << before("\x21\xFE\x05hello\x00", 9);
         QTest::newRow("a graphic control without transparency")
             << before("\x21\xF9\x04\x00\x00\x00\x00\x00", 8);
