@@ -1,4 +1,5 @@
 // The main window's skin: pictures from a skin folder and the board geometry of its strip.
+#include "platform/qt/PictureFile.h"
 #include "vocabulary/basCommon.h"
 #include "window/frmMain.h"
 
@@ -19,13 +20,20 @@ constexpr int32_t kSurfaceWidth = 700;
 bool LoadSkinPicture(PictureBox& control, const std::string& folder, const std::string& file,
                      int minimumWidth = 1) {
     const std::string path = platform::ProgramPath(folder + "/" + file);
-    const QString error = control.LoadPicture(path, minimumWidth);
-    if (!error.isEmpty()) {
+    platform::Result<QImage> picture = LoadPictureFile(path);
+    if (picture && picture->width() < minimumWidth) {
+        picture = platform::Failure{"the picture is " + std::to_string(picture->width()) +
+                                    " pixels wide, at least " + std::to_string(minimumWidth) +
+                                    " are needed"};
+    }
+    if (!picture) {
         const std::string shown = QFile::decodeName(QByteArray::fromStdString(path)).toStdString();
         platform::ShowMessage("The skin picture \"" + shown + "\" could not be loaded (" +
-                              error.toStdString() + ").");
+                              picture.Reason() + ").");
+        return false;
     }
-    return error.isEmpty();
+    control.SetPicture(*picture);
+    return true;
 }
 
 // A window button whose picture cannot be loaded and that has none from before is drawn

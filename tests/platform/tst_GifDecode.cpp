@@ -1,77 +1,34 @@
 // The fast GIF decoder against the toolkit's own reader: a plain picture decodes to exactly
 // the toolkit's pixels, and anything it does not handle is left to the toolkit.
+#include "GifPlan.h"
 #include "platform/qt/GifDecode.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QRandomGenerator>
 #include <QtTest>
-#include <gif_lib.h>
-#include <vector>
 
 namespace {
 
-struct GifPlan {
-    QImage indices; // Format_Indexed8, its colour table of 2 to 256 entries
-    bool interlaced = false;
-    bool localTable = false;
-    bool transparent = false;
-    int left = 0; // a frame that starts right of the picture's edge
+// A GIF written from `plan` cut in two, without its trailer: the signature, screen and colour
+// table; the frame's blocks from its descriptor to its empty block.
+struct GifParts {
+    QByteArray screen;
+    QByteArray frame;
 };
-
-int Append(GifFileType* gif, const GifByteType* bytes, int count) {
-    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), count);
-    return count;
+GifParts Parts(const GifPlan& plan) {
+    const QByteArray gif = WriteGif(plan);
+    return {gif.left(ExtensionsAt(plan)), gif.mid(ExtensionsAt(plan)).chopped(1)};
 }
 
-// The rows in the order a GIF stores them.
-std::vector<int> StoredRows(int height, bool interlaced) {
-    std::vector<int> rows;
-    if (!interlaced) {
-        for (int y = 0; y < height; ++y) {
-            rows.push_back(y);
-        }
-        return rows;
-    }
-    for (const auto& [first, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}}) {
-        for (int y = first; y < height; y += step) {
-            rows.push_back(y);
-        }
-    }
-    return rows;
-}
-
-QByteArray WriteGif(const GifPlan& plan) {
-    QByteArray bytes;
-    int error = 0;
-    GifFileType* gif = EGifOpen(&bytes, Append, &error);
-    const QList<QRgb> table = plan.indices.colorTable();
-    std::vector<GifColorType> colours;
-    for (QRgb rgb : table) {
-        colours.push_back({static_cast<GifByteType>(qRed(rgb)),
-                           static_cast<GifByteType>(qGreen(rgb)),
-                           static_cast<GifByteType>(qBlue(rgb))});
-    }
-    ColorMapObject* map = GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
-    const int width = plan.indices.width();
-    const int height = plan.indices.height();
-    EGifSetGifVersion(gif, true);
-    EGifPutScreenDesc(gif, width + plan.left, height, map->BitsPerPixel, 0,
-                      plan.localTable ? nullptr : map);
-    if (plan.transparent) {
-        GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, 0};
-        GifByteType extension[4];
-        EGifGCBToExtension(&control, extension);
-        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension);
-    }
-    EGifPutImageDesc(gif, plan.left, 0, width, height, plan.interlaced,
-                     plan.localTable ? map : nullptr);
-    for (int y : StoredRows(height, plan.interlaced)) {
-        EGifPutLine(gif, const_cast<GifPixelType*>(plan.indices.constScanLine(y)), width);
-    }
-    EGifCloseFile(gif, &error);
-    GifFreeMapObject(map);
-    return bytes;
+// The blocks of a frame grown to `size` bytes by a data sub-block after its codes' end.
+QByteArray Padded(QByteArray frame, qsizetype size) {
+    frame.chop(1);
+    const qsizetype filler = size - frame.size() - 2;
+    Q_ASSERT(filler > 0 && filler < 256);
+    frame.append(static_cast<char>(filler));
+    frame.append(QByteArray(filler, '\x55'));
+    frame.append('\0');
+    return frame;
 }
 
 QImage ToolkitRead(const QByteArray& bytes) {
@@ -79,27 +36,6 @@ QImage ToolkitRead(const QByteArray& bytes) {
     buffer.setData(bytes);
     QImageReader reader(&buffer, "gif");
     return reader.read().convertToFormat(QImage::Format_RGB32);
-}
-
-// An indexed picture of `colours` colours: random pixels (no string repeats, so the code
-// table fills up and starts again) or long runs and stripes (long strings, and the code that
-// is being defined used at once).
-QImage Indexed(int width, int height, int colours, bool noise) {
-    QImage picture(width, height, QImage::Format_Indexed8);
-    QList<QRgb> table;
-    for (int i = 0; i < colours; ++i) {
-        table.append(qRgb(i * 37 % 256, 255 - i, i * 91 % 256));
-    }
-    picture.setColorTable(table);
-    QRandomGenerator random(20261212);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int index =
-                noise ? static_cast<int>(random.bounded(colours)) : (x / 50 + y / 7) % colours;
-            picture.scanLine(y)[x] = static_cast<uchar>(index);
-        }
-    }
-    return picture;
 }
 
 } // namespace
@@ -117,6 +53,32 @@ private Q_SLOTS:
         QTest::newRow("interlaced, five rows") << WriteGif({Indexed(9, 5, 8, true), true});
         QTest::newRow("local colour table") << WriteGif({Indexed(64, 64, 32, true), false, true});
         QTest::newRow("one pixel") << WriteGif({Indexed(1, 1, 2, false)});
+        QTest::newRow("as wide as a skin picture can be") << WriteGif({Indexed(4096, 2, 16, true)});
+
+        // Extension blocks before the frame, as the toolkit reads them.
+        const GifParts first = Parts({Indexed(4, 4, 2, false)});
+        const GifParts second = Parts({Indexed(4, 4, 2, true)});
+        const auto before = [](const char* blocks, qsizetype size) {
+            return WriteGif({.indices = Indexed(4, 4, 2, false), .extensions = {blocks, size}});
+        };
+        QTest::newRow("a looping extension")
+            << before("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+        // (Octal escapes where a hexadecimal one would take in the digit or letter after it.)
+        QTest::newRow("an application extension with a 3-byte header")
+            << before("\x21\xFF\003ABC\002xy\x00", 10);
+        QTest::newRow("an application extension with a 40-byte header")
+            << before("\x21\xFF\0500123456789012345678901234567890123456789\x00", 44);
+        QTest::newRow("a comment") << before("\x21\xFE\x05hello\x00", 9);
+        QTest::newRow("a graphic control without transparency")
+            << before("\x21\xF9\x04\x00\x00\x00\x00\x00", 8);
+        // The toolkit takes an application extension's empty first sub-block as its header and
+        // reads on to the next empty block.
+        QTest::newRow("an empty application header, then its end") << before("\x21\xFF\x00\x00", 4);
+        // So the frame's descriptor byte (44) reads as a sub-block's size: a first frame of 46
+        // bytes is passed over to its empty block, and the second frame is the picture.
+        QTest::newRow("an empty application header before two frames")
+            << first.screen + QByteArray("\x21\xFF\x00", 3) + Padded(first.frame, 46) +
+                   second.frame + ';';
     }
     void aPlainGifDecodesToTheToolkitsPixels() {
         QFETCH(QByteArray, bytes);
@@ -144,6 +106,10 @@ private Q_SLOTS:
         QByteArray damaged = plain;
         damaged[13 + 48 + 10 + 2] = '\xFF';
         QTest::newRow("a code not yet defined") << damaged;
+        // Its flags are read by the toolkit from bytes of earlier blocks.
+        QTest::newRow("an empty graphic control")
+            << plain.left(13 + 48) + QByteArray("\x21\xF9\x00\x00", 4) + plain.mid(13 + 48);
+        QTest::newRow("wider than a skin picture can be") << WriteGif({Indexed(4097, 1, 2, false)});
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
@@ -153,6 +119,31 @@ private Q_SLOTS:
     void whatItDoesNotHandleIsLeftToTheToolkit() {
         QFETCH(QByteArray, bytes);
         QVERIFY(DecodePlainGif(bytes).isNull());
+    }
+
+    // Codes after the last pixel still count: the toolkit refuses a picture whose next code
+    // cannot be expanded (when more of the file is still to come), so the decoder does too.
+    void aBadCodeAfterTheLastPixelLeavesThePictureToTheToolkit() {
+        // One pixel, colours black and white, code size 2: clear, white, then the code being
+        // defined twice over (3 bits each, from the lowest bit), which the toolkit cannot
+        // expand the second time; a long comment after the frame.
+        QByteArray bytes("GIF89a\x01\x00\x01\x00\x80\x00\x00"
+                         "\x00\x00\x00\xFF\xFF\xFF"
+                         "\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+                         "\x02\x02\xCC\x5F\x00",
+                         32);
+        for (int i = 0; i < 20; ++i) {
+            bytes +=
+                (i == 0 ? QByteArray("\x21\xFE", 2) : QByteArray()) + '\xFF' + QByteArray(255, 'c');
+        }
+        bytes += QByteArray("\x00;", 2);
+        QVERIFY(ToolkitRead(bytes).isNull());
+        QVERIFY(DecodePlainGif(bytes).isNull());
+        // Cut after the pixel's codes, the same picture decodes alike by both.
+        QByteArray fine = bytes.left(13 + 6 + 10 + 1);
+        fine += QByteArray("\x01\x4C\x00;", 4);
+        QCOMPARE(DecodePlainGif(fine), ToolkitRead(fine));
+        QVERIFY(!DecodePlainGif(fine).isNull());
     }
 
     // A skin picture is any file a player drops in: every byte of a small GIF damaged in turn,

@@ -2,12 +2,8 @@
 #include "platform/qt/PictureBox.h"
 
 #include "platform/Cp1252.h"
-#include "platform/RegularFile.h"
-#include "platform/qt/GifDecode.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,8 +12,6 @@ QString FromCp1252(const std::string& text) {
     return QString::fromStdString(Cp1252ToUtf8(text));
 }
 
-// The largest picture file read; the shipped ones are far smaller.
-constexpr std::size_t kMaxPictureFile = 64 * 1024 * 1024;
 // The size of a plain drawn button.
 constexpr int kPlainButtonWidth = 120;
 constexpr int kPlainButtonHeight = 36;
@@ -40,35 +34,6 @@ QRect CopyClipped(QImage& target, const QImage& source, int sx, int sy, int w, i
 PictureBox::PictureBox(QWidget* parent, bool autoSize, QColor background)
     : QWidget(parent), Placement(this), autoSize_(autoSize), background_(background) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-QString PictureBox::LoadPicture(const std::string& path, int minimumWidth) {
-    // Read through the regular-file routine and decoded from memory, so that a pipe or a
-    // device in the skin folder is refused instead of blocking start-up.
-    const platform::Result<std::string> bytes = platform::ReadRegularFile(path, kMaxPictureFile);
-    if (!bytes) {
-        return QString::fromStdString(bytes.Reason());
-    }
-    QByteArray encoded = QByteArray::fromStdString(*bytes);
-    // The skins' plain GIFs decode fastest on their own; the rest take the general reader.
-    QImage loaded = DecodePlainGif(encoded);
-    QString error;
-    if (loaded.isNull()) {
-        QBuffer buffer(&encoded);
-        QImageReader reader(&buffer);
-        loaded = reader.read();
-        error = reader.errorString();
-    }
-    if (loaded.isNull()) {
-        return error;
-    }
-    if (loaded.width() < minimumWidth) {
-        return QStringLiteral("the picture is %1 pixels wide, at least %2 are needed")
-            .arg(loaded.width())
-            .arg(minimumWidth);
-    }
-    SetPicture(loaded);
-    return {};
 }
 
 void PictureBox::ShowPlainButton(const QString& caption) {

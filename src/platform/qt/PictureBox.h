@@ -15,14 +15,10 @@ public:
     // `autoSize`: the box takes the size of every picture given to it.
     PictureBox(QWidget* parent, bool autoSize, QColor background = Qt::black);
 
-    // Loads a picture file (its path as the file system's bytes) into the box. A file that is
-    // not a regular file, cannot be read or decoded, or is narrower than `minimumWidth` pixels
-    // leaves the old picture and gives a description of the failure.
-    QString LoadPicture(const std::string& path, int minimumWidth = 1);
     // Shows a plain drawn button with `caption`: the stand-in of a button picture that could
     // not be loaded, so that the button can still be seen and clicked.
     void ShowPlainButton(const QString& caption);
-    // Gives the box a picture that another control holds.
+    // Gives the box a picture: one loaded from a file, or one that another control holds.
     void SetPicture(const QImage& picture);
     const QImage& Image() const { return image_; }
 
