@@ -118,7 +118,7 @@ void frmMain::Form_Load() {
              static_cast<int>((area.height() - outer.height()) / 2.0));
     }
     InitBoard(GameBoard);
-    LoadSkin(Skin);
+    LoadStartSkin();
     Form_Resize();
     // Without a window manager a maximized state is only a wish: take the screen's size too.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -5,6 +5,7 @@
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtTimer.h"
 #include "settings/window/frmSettings.h"
+#include "window/SkinPictures.h"
 
 #include <QImage>
 #include <QWidget>
@@ -30,8 +31,16 @@ public:
     void StartGame();
     // Ends a lost game: the message and the high-score list.
     void DoGameOver();
-    // Puts skin `intSkin` into the controls and works out the board's geometry.
-    void LoadSkin(const int16_t& intSkin);
+    // Puts skin `intSkin` into the controls and works out the board's geometry, when the skin
+    // can be read whole; otherwise says what is missing, keeps the skin in use and gives false.
+    bool LoadSkin(const int16_t& intSkin);
+    // The skin of the settings at start-up, or the first shipped skin that can be read whole in
+    // its place (Skin then names it), with at most one message.
+    void LoadStartSkin();
+    // Whether the block strip in use can draw the board.
+    bool BoardDrawable() const;
+    // Why no game can start without a block strip.
+    static std::string NoBoardMessage();
     // Lays the window out at its present size and paints its background.
     void Form_Resize();
 
@@ -101,8 +110,15 @@ private:
     void WipeScore();
     // True when the dictionary has words for the chosen game; otherwise says so.
     bool WordsForGame();
+    // Puts the pictures of a skin into the controls (one that is null leaves the control's own)
+    // and works out the geometry of the strip.
+    void ShowSkin(const SkinPictures& pictures);
+    // With no skin whole: what loads of this one, a strip from any skin, and one message.
+    void ShowWhatLoads(const SkinRead& read);
 
     static frmMain* instance_;
+    // The skin the controls show, held whole.
+    std::optional<SkinRead> skinInUse_;
     QImage face_;
     // The background picture that face_ shows a part of without a copy, while it does.
     QImage faceBackground_;

@@ -59,6 +59,10 @@ bool frmMain::RefusedArticleGame() {
 
 void frmMain::StartGame() {
     Timer1->SetEnabled(false);
+    if (!BoardDrawable()) {
+        platform::ShowMessage(NoBoardMessage());
+        return;
+    }
     WordCount = 0;
     LoadDictionaries();
     PaintBackdrop();

@@ -1,5 +1,5 @@
-// The main window's skin: pictures from a skin folder and the board geometry of its strip.
-#include "platform/qt/PictureFile.h"
+// The main window's skin: a skin read whole from its folder and put into the controls, the
+// board geometry of its strip, and what the window does when no skin can be read whole.
 #include "vocabulary/basCommon.h"
 #include "window/frmMain.h"
 
@@ -8,72 +8,121 @@
 
 namespace {
 
-// A block strip narrower than this has a cell width of 0: it cannot show its blocks.
+constexpr int16_t kShippedSkins = 3;
 constexpr int32_t kStripCells = 12;
 constexpr int32_t kBoardColumns = 7;
 // The board surface's width as a fixed number; it is not read from the surface.
 constexpr int32_t kSurfaceWidth = 700;
 
-// Loads one picture of the skin folder into a control. A file that is missing, cannot be read
-// or is narrower than `minimumWidth` leaves the control's picture as it was and says so; the
-// skin goes on loading. False when the picture was not loaded.
-bool LoadSkinPicture(PictureBox& control, const std::string& folder, const std::string& file,
-                     int minimumWidth = 1) {
-    const std::string path = platform::ProgramPath(folder + "/" + file);
-    platform::Result<QImage> picture = LoadPictureFile(path);
-    if (picture && picture->width() < minimumWidth) {
-        picture = platform::Failure{"the picture is " + std::to_string(picture->width()) +
-                                    " pixels wide, at least " + std::to_string(minimumWidth) +
-                                    " are needed"};
+// Gives a control its picture; a picture that could not be read leaves the control's own.
+void SetPicture(PictureBox& control, const QImage& picture) {
+    if (!picture.isNull()) {
+        control.SetPicture(picture);
     }
-    if (!picture) {
-        const std::string shown = QFile::decodeName(QByteArray::fromStdString(path)).toStdString();
-        platform::ShowMessage("The skin picture \"" + shown + "\" could not be loaded (" +
-                              picture.Reason() + ").");
-        return false;
-    }
-    control.SetPicture(*picture);
-    return true;
 }
 
-// A window button whose picture cannot be loaded and that has none from before is drawn
-// plainly with its caption, so that Settings and Exit stay within reach.
-void LoadButtonPicture(PictureBox& control, const std::string& folder, const std::string& file,
-                       const char* caption) {
-    if (!LoadSkinPicture(control, folder, file) && control.Image().isNull()) {
+// A window button without any picture is drawn plainly with its caption, so that Settings
+// and Exit stay within reach.
+void SetButton(PictureBox& control, const QImage& picture, const char* caption) {
+    SetPicture(control, picture);
+    if (control.Image().isNull()) {
         control.ShowPlainButton(QString::fromLatin1(caption));
     }
 }
 
 } // namespace
 
-void frmMain::LoadSkin(const int16_t& intSkin) {
-    const std::string folder = "Skin" + std::to_string(intSkin);
+bool frmMain::LoadSkin(const int16_t& intSkin) {
+    SkinRead read = ReadSkin(intSkin);
+    if (read.Whole()) {
+        skinInUse_ = std::move(read);
+        ShowSkin(skinInUse_->pictures);
+        return true;
+    }
+    if (skinInUse_) {
+        // The skin in use is held whole, so a new game's strip comes from it all the same.
+        platform::ShowMessage(WhatIsMissing(read) + " The game keeps the skin \"" +
+                              SkinName(skinInUse_->skin) + "\".");
+        ShowSkin(skinInUse_->pictures);
+        return false;
+    }
+    ShowWhatLoads(read);
+    return false;
+}
+
+void frmMain::LoadStartSkin() {
+    SkinRead stored = ReadSkin(Skin);
+    if (stored.Whole()) {
+        skinInUse_ = std::move(stored);
+        ShowSkin(skinInUse_->pictures);
+        return;
+    }
+    for (int16_t other = 1; other <= kShippedSkins; ++other) {
+        if (other == Skin) {
+            continue;
+        }
+        SkinRead fallback = ReadSkin(other);
+        if (fallback.Whole()) {
+            platform::ShowMessage(WhatIsMissing(stored) + " The game uses the skin \"" +
+                                  SkinName(other) + "\" instead.");
+            Skin = other;
+            skinInUse_ = std::move(fallback);
+            ShowSkin(skinInUse_->pictures);
+            return;
+        }
+    }
+    ShowWhatLoads(stored);
+}
+
+void frmMain::ShowWhatLoads(const SkinRead& read) {
+    // A board needs only a strip: one from any skin will do.
+    SkinPictures pictures = read.pictures;
+    for (int16_t gameType = 1; gameType <= 3; ++gameType) {
+        for (int16_t other = 1; other <= kShippedSkins && pictures.strips[gameType].isNull();
+             ++other) {
+            pictures.strips[gameType] = ReadStrip(other, gameType);
+        }
+    }
+    ShowSkin(pictures);
+    platform::ShowMessage(BoardDrawable() ? WhatIsMissing(read) +
+                                                " No skin could be loaded whole: the game shows "
+                                                "what it could load."
+                                          : NoBoardMessage());
+}
+
+bool frmMain::BoardDrawable() const {
+    return picButtons->Width() >= kStripCells;
+}
+
+std::string frmMain::NoBoardMessage() {
+    const std::string folder =
+        QFile::decodeName(QByteArray::fromStdString(platform::services().programFolder))
+            .toStdString();
+    return "The board cannot be drawn: no skin folder in \"" + folder +
+           "\" holds a usable block strip for this game. Please put the folders Skin1, Skin2 "
+           "and Skin3 back there.";
+}
+
+void frmMain::ShowSkin(const SkinPictures& pictures) {
     Form_Resize();
 
-    LoadButtonPicture(*imgExit, folder, "buttonexit.gif", "Exit");
-    LoadButtonPicture(*imgAbout, folder, "Buttonabout.gif", "About");
-    LoadButtonPicture(*imgSettings, folder, "buttonsettings.gif", "Settings");
-    LoadButtonPicture(*imgStart, folder, "buttonstart.gif", "Start");
+    SetButton(*imgExit, pictures.exit, "Exit");
+    SetButton(*imgAbout, pictures.about, "About");
+    SetButton(*imgSettings, pictures.settings, "Settings");
+    SetButton(*imgStart, pictures.start, "Start");
 
-    // The bars stand beside the colour game's narrow board only.
-    if (GameBoard.GameType == 3) {
-        LoadSkinPicture(*picButtons, folder, "buttons.gif", kStripCells);
-        imgLine1->show();
-        imgLine2->show();
-    } else if (GameBoard.GameType == 2) {
-        LoadSkinPicture(*picButtons, folder, "buttonsart.gif", kStripCells);
-        imgLine1->hide();
-        imgLine2->hide();
-    } else if (GameBoard.GameType == 1) {
-        LoadSkinPicture(*picButtons, folder, "buttonsbig.gif", kStripCells);
-        imgLine1->hide();
-        imgLine2->hide();
+    // The bars stand beside the colour game's narrow board only; another game type takes no
+    // strip and leaves the bars as they are.
+    const int16_t gameType = GameBoard.GameType;
+    if (gameType >= 1 && gameType <= 3) {
+        SetPicture(*picButtons, pictures.strips[gameType]);
+        imgLine1->setVisible(gameType == 3);
+        imgLine2->setVisible(gameType == 3);
     }
 
-    LoadSkinPicture(*picBG2, folder, "BG2.gif");
-    LoadSkinPicture(*picNumbers, folder, "numbers.gif");
-    LoadSkinPicture(*imgLine1, folder, "line.gif");
+    SetPicture(*picBG2, pictures.background);
+    SetPicture(*picNumbers, pictures.numbers);
+    SetPicture(*imgLine1, pictures.line);
     imgLine2->SetPicture(imgLine1->Image());
 
     PaintBackdrop();

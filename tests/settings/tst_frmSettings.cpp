@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QScreen>
 #include <QtTest>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -368,6 +369,29 @@ private Q_SLOTS:
                                                         {"Skin", "3"},         {"GameType", "3"},
                                                         {"Difficulty", "2"},   {"Sound", "1"}};
         QCOMPARE(Stored(game), six);
+    }
+
+    // A skin whose folder is gone: one message, the skin in use stays on the board and in the
+    // store, and the game goes on.
+    void aSkinThatCannotBeLoadedIsNeitherShownNorStored() {
+        GameFixture game(3);
+        game.form->imgStart_Click();
+        game.PlayOneLanding();
+        std::filesystem::remove(game.services.folder + "/Skin3");
+        game.services.pump.onDoEvents = [&] { StepFlash(game); };
+        WithOpenWindow(game, [](frmSettings& window) {
+            window.cboSkin->setCurrentIndex(2);
+            window.imgClose_Click();
+        });
+        QCOMPARE(game.services.messages.shown.size(), std::size_t{1});
+        QVERIFY2(game.services.messages.shown[0].find("keeps the skin \"Dark Blue\"") !=
+                     std::string::npos,
+                 game.services.messages.shown[0].c_str());
+        QCOMPARE(Skin, int16_t{1});
+        QCOMPARE(game.form->picButtons->Image(), SkinFile(game, 1, "buttons.gif"));
+        QVERIFY(BoardShowsLoadedSkin(*game.form));
+        QCOMPARE(Stored(game).at("Skin"), std::string("1"));
+        QVERIFY(!GameBoard.GameOver);
     }
 
     void onlyTheSoundChangedAsksNothingAndDrawsNothing() {

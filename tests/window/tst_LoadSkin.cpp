@@ -1,6 +1,7 @@
 // Loading a skin: which files go into which controls, the board geometry from the block
 // strip, the backdrop on the board surface, and pictures that are missing or unreadable.
 #include "GifWriter.h"
+#include "board/basBoard.h"
 #include "support/Doubles.h"
 #include "vocabulary/basCommon.h"
 #include "window/frmMain.h"
@@ -95,6 +96,10 @@ PictureBox* ControlOf(frmMain& window, const QString& file) {
 // True when the control shows that picture of that skin.
 bool Shows(PictureBox* control, int skin, const QString& file) {
     return !control->Image().isNull() && control->Image().pixel(0, 0) == Shade(skin, file);
+}
+
+QString StripFile(int gameType) {
+    return gameType == 1 ? "buttonsbig.gif" : gameType == 2 ? "buttonsart.gif" : "buttons.gif";
 }
 
 void LoadSkinOfType(frmMain& window, int16_t skin, int16_t gameType) {
@@ -210,14 +215,16 @@ private Q_SLOTS:
         QCOMPARE(window->Picture1->Image(), window->picBG2->Image().copy(290, 219, 700, 513));
     }
 
-    void missingOrUnreadablePictureKeepsTheOldOne_data() {
+    // A skin with one picture that cannot be used is not used at all: one message names the
+    // skin and the file, and every control keeps the skin in use.
+    void aSkinThatCannotBeReadWholeIsNotUsed_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("gameType");
         QTest::addColumn<QString>("damage");
         for (const QString& file : kSkinFiles) {
-            const int gameType = file == "buttonsbig.gif" ? 1 : file == "buttonsart.gif" ? 2 : 3;
-            QTest::newRow(qPrintable("missing " + file)) << file << gameType << "missing";
+            QTest::newRow(qPrintable("missing " + file)) << file << 1 << "missing";
         }
+        QTest::newRow("another game's strip missing") << QString("buttons.gif") << 2 << "missing";
         QTest::newRow("unreadable BG2.gif") << QString("BG2.gif") << 3 << "garbage";
         QTest::newRow("unreadable buttons.gif") << QString("buttons.gif") << 3 << "garbage";
         QTest::newRow("a pipe as line.gif") << QString("line.gif") << 3 << "pipe";
@@ -226,14 +233,14 @@ private Q_SLOTS:
         QTest::newRow("a strip of 1 pixel") << QString("buttonsbig.gif") << 1 << "1";
         QTest::newRow("a strip of 11 pixels") << QString("buttons.gif") << 3 << "11";
     }
-    void missingOrUnreadablePictureKeepsTheOldOne() {
+    void aSkinThatCannotBeReadWholeIsNotUsed() {
         QFETCH(QString, file);
         QFETCH(int, gameType);
         QFETCH(QString, damage);
         WriteSkin(services->folder, 1, {{"buttonsbig.gif", {1212, 32}}});
-        LoadSkinOfType(*window, 1, static_cast<int16_t>(gameType));
+        GameBoard.GameType = static_cast<int16_t>(gameType);
+        QVERIFY(window->LoadSkin(1));
         const Board before = GameBoard;
-        const QImage oldBackground = window->picBG2->Image();
 
         WriteSkin(services->folder, 2);
         const std::string broken = SkinPath(services->folder, 2, file);
@@ -254,32 +261,83 @@ private Q_SLOTS:
         // A pipe or a device that blocked the load would end the test here instead of
         // hanging the suite.
         ::alarm(10);
-        LoadSkinOfType(*window, 2, static_cast<int16_t>(gameType));
+        const bool loaded = window->LoadSkin(2);
         ::alarm(0);
 
+        QVERIFY(!loaded);
         QCOMPARE(services->messages.shown.size(), std::size_t{1});
-        QVERIFY2(services->messages.shown[0].find(broken) != std::string::npos,
-                 services->messages.shown[0].c_str());
-        PictureBox* control = ControlOf(*window, file);
-        QVERIFY(Shows(control, 1, file));
-        // The steps after it went on with the new skin.
-        if (file != "line.gif") {
-            QVERIFY(Shows(window->imgLine1, 2, "line.gif"));
+        const std::string& message = services->messages.shown[0];
+        QVERIFY2(message.find("\"Red And White\"") != std::string::npos &&
+                     message.find(broken) != std::string::npos &&
+                     message.find("keeps the skin \"Dark Blue\"") != std::string::npos,
+                 message.c_str());
+        for (const char* each : {"buttonstart.gif", "buttonsettings.gif", "Buttonabout.gif",
+                                 "buttonexit.gif", "BG2.gif", "numbers.gif", "line.gif"}) {
+            QVERIFY2(Shows(ControlOf(*window, each), 1, each), each);
         }
-        QCOMPARE(window->imgLine2->Image().cacheKey(), window->imgLine1->Image().cacheKey());
-        if (control == window->picButtons) {
-            QCOMPARE(GameBoard.CellWidth, before.CellWidth);
-            QCOMPARE(GameBoard.BoardLeft, before.BoardLeft);
-        }
-        if (file == "BG2.gif") {
-            QCOMPARE(window->picBG2->Image(), oldBackground);
-        }
+        QVERIFY(Shows(window->picButtons, 1, StripFile(gameType)));
+        QCOMPARE(GameBoard.CellWidth, before.CellWidth);
+        QCOMPARE(GameBoard.BoardLeft, before.BoardLeft);
+    }
+
+    // The skin in use is held whole: a later game type takes its strip even when the files
+    // have gone since.
+    void aNewGameTypeTakesItsStripFromTheSkinInUse() {
+        WriteSkin(services->folder, 1);
+        QVERIFY(window->LoadSkin(1));
+        QVERIFY(std::filesystem::remove_all(services->folder + "/Skin1") > 0);
+        GameBoard.GameType = 3;
+        QVERIFY(!window->LoadSkin(1));
+        QVERIFY(Shows(window->picButtons, 1, "buttons.gif"));
+        QCOMPARE(GameBoard.BoardLeft, 238);
+        QCOMPARE(services->messages.shown.size(), std::size_t{1});
+    }
+
+    // At start-up a stored skin that cannot be read whole gives way to the first shipped skin
+    // that can, and one message says which.
+    void startUpTakesTheFirstWholeSkin() {
+        WriteSkin(services->folder, 1);
+        WriteSkin(services->folder, 3);
+        Skin = 2;
+        GameBoard.GameType = 1;
+        window->LoadStartSkin();
+        QCOMPARE(Skin, int16_t{1});
+        QVERIFY(Shows(window->picButtons, 1, "buttonsbig.gif"));
+        QVERIFY(Shows(window->imgStart, 1, "buttonstart.gif"));
+        QCOMPARE(services->messages.shown.size(), std::size_t{1});
+        const std::string& message = services->messages.shown[0];
+        QVERIFY2(message.find("\"Red And White\"") != std::string::npos &&
+                     message.find("Skin2\" is missing") != std::string::npos &&
+                     message.find("uses the skin \"Dark Blue\" instead") != std::string::npos,
+                 message.c_str());
+    }
+
+    // With no skin whole, what loads is shown, with one message: a strip from any skin, and
+    // drawn buttons where no picture is.
+    void withNoSkinWholeWhatLoadsIsShown() {
+        WriteSkin(services->folder, 2);
+        QFile::remove(QString::fromStdString(SkinPath(services->folder, 2, "buttonexit.gif")));
+        QFile::remove(QString::fromStdString(SkinPath(services->folder, 2, "buttonsbig.gif")));
+        WriteSkin(services->folder, 3);
+        QFile::remove(QString::fromStdString(SkinPath(services->folder, 3, "BG2.gif")));
+        Skin = 2;
+        GameBoard.GameType = 1;
+        window->LoadStartSkin();
+        QCOMPARE(Skin, int16_t{2});
+        QCOMPARE(services->messages.shown.size(), std::size_t{1});
+        QVERIFY(Shows(window->imgStart, 2, "buttonstart.gif"));
+        QVERIFY(Shows(window->picButtons, 3, "buttonsbig.gif"));
+        QVERIFY(!window->imgExit->Image().isNull());
+        QVERIFY(window->BoardDrawable());
     }
 
     void buttonsWithoutAnyPictureAreDrawnPlainlyAndStillClick() {
-        // No skin folder at all, at start-up: no button has a picture to keep.
-        LoadSkinOfType(*window, 1, 1);
-        QCOMPARE(services->messages.shown.size(), std::size_t{8});
+        // No skin folder at all, at start-up: no button has a picture to keep, and no strip
+        // can draw the board.
+        GameBoard.GameType = 1;
+        window->LoadStartSkin();
+        QCOMPARE(services->messages.shown, std::vector<std::string>{frmMain::NoBoardMessage()});
+        QVERIFY(!window->BoardDrawable());
         window->resize(1000, 800);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -302,10 +360,16 @@ private Q_SLOTS:
             QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
             QCOMPARE(clicks.count(), 1);
         }
+        // No game starts without a board; the message says why.
+        InitBoard(GameBoard);
+        window->StartGame();
+        QVERIFY(GameBoard.GameOver);
+        QCOMPARE(services->messages.shown.size(), std::size_t{2});
         // A skin that loads later puts its pictures in their place.
         WriteSkin(services->folder, 2);
         LoadSkinOfType(*window, 2, 1);
         QVERIFY(Shows(window->imgExit, 2, "buttonexit.gif"));
+        QVERIFY(window->BoardDrawable());
     }
 
 private:

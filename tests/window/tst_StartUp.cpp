@@ -1,5 +1,6 @@
 // Start-up through Main: the stored settings choose the first look, unusable ones give way to
 // the defaults, and no game starts.
+#include "board/Board.h"
 #include "board/basBoard.h"
 #include "platform/qt/QtServices.h"
 #include "vocabulary/VocabularyTable.h"
@@ -126,6 +127,52 @@ private Q_SLOTS:
         QCOMPARE(form.picButtons->Image(), SkinFile(services->folder, 2, "buttonsbig.gif"));
         QVERIFY(GameBoard.GameOver);
         QVERIFY(services->messages.shown.empty());
+    }
+
+    // The stored skin's folder is gone: one message, the first shipped skin in its place, and
+    // a game whose board shows its blocks.
+    void aMissingSkinFolderGivesWayToAWholeSkin() {
+        Store(*services, "Skin", "2");
+        Store(*services, "GameType", "3");
+        std::filesystem::remove(services->folder + "/Skin2");
+        Main();
+        frmMain& form = frmMain::Instance();
+        QCOMPARE(services->messages.shown.size(), std::size_t{1});
+        QVERIFY2(services->messages.shown[0].find("\"Dark Blue\" instead") != std::string::npos,
+                 services->messages.shown[0].c_str());
+        QCOMPARE(Skin, int16_t{1});
+        QCOMPARE(form.picButtons->Image(), SkinFile(services->folder, 1, "buttons.gif"));
+
+        services->pump.onDoEvents = [&form] {
+            if (form.tmrAnimation->Enabled() && form.tmrAnimation->Interval() > 0) {
+                form.tmrAnimation_Timer();
+            }
+        };
+        form.imgStart_Click();
+        QVERIFY(!GameBoard.GameOver);
+        for (int ticks = 0; ticks < 100 && GameBoard.PieceCount < 2; ++ticks) {
+            form.Timer1_Timer();
+        }
+        // Every landed block is drawn from the strip, in the cell the board gives it.
+        const QImage board = form.Picture1->Image();
+        const QImage strip = form.picButtons->Image();
+        int landed = 0;
+        for (int16_t c = 1; c <= 7; ++c) {
+            for (int16_t r = 1; r <= 16; ++r) {
+                const Cell& cell = GameBoard.Cells(c, r);
+                if (cell.IsEmpty) {
+                    continue;
+                }
+                ++landed;
+                const int x = (c - 1) * GameBoard.CellWidth + GameBoard.BoardLeft;
+                const int y = (r - 1) * GameBoard.CellHeight;
+                const int sx = (cell.Colour - 1) * 2 * GameBoard.CellWidth;
+                QCOMPARE(board.copy(x, y, GameBoard.CellWidth, GameBoard.CellHeight),
+                         strip.copy(sx, 0, GameBoard.CellWidth, GameBoard.CellHeight));
+            }
+        }
+        QVERIFY(landed >= 1);
+        QCOMPARE(services->messages.shown.size(), std::size_t{1});
     }
 
     void languageNamesAndHelpFileAreSet() {

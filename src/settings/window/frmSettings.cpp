@@ -8,6 +8,7 @@
 #include "platform/qt/WindowArt.h"
 #include "settings/Settings.h"
 #include "vocabulary/basCommon.h"
+#include "window/SkinPictures.h"
 #include "window/frmMain.h"
 
 #include <QGuiApplication>
@@ -108,8 +109,9 @@ void frmSettings::Form_Load() {
     cboGameType->setCurrentIndex(GameBoard.GameType - 1);
     cboDifficulty->setCurrentIndex(0);
     cboDifficulty->setCurrentIndex(GameBoard.Difficulty == 2 ? 0 : 1);
-    cboSkin->addItems({QStringLiteral("Dark Blue"), QStringLiteral("Red And White"),
-                       QStringLiteral("Thousand And One Nights")});
+    for (int16_t skin = 1; skin <= 3; ++skin) {
+        cboSkin->addItem(QString::fromStdString(SkinName(skin)));
+    }
     cboSkin->setCurrentIndex(Skin - 1);
     chkSound->setChecked(Sound == 1);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -184,10 +186,12 @@ void frmSettings::done(int result) {
 }
 
 namespace {
-// Puts a skin into the main window and redraws the whole board in it.
+// Puts a skin into the main window and redraws the whole board in it. A skin that cannot be
+// read whole leaves the one in use, which stays the choice.
 void ShowSkin(frmMain& form, int16_t skin) {
-    Skin = skin;
-    form.LoadSkin(Skin);
+    if (form.LoadSkin(skin)) {
+        Skin = skin;
+    }
     DrawBoard(GameBoard, *form.Picture1, true);
 }
 } // namespace
