@@ -40,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     Check(ReadHighScoreFile("SKF01.HGH") == places);
     Check(static_cast<bool>(SaveHighScoreFile("SKF01.HGH", std::nullopt)));
+    // Places the file did not fill are written as never set, and read back in the form every
+    // score takes when read.
     std::vector<HighScoreEntry> padded = places;
-    padded.resize(static_cast<std::size_t>(kHighScorePlaces), {kNeverSetScore, kNeverSetName});
+    padded.resize(static_cast<std::size_t>(kHighScorePlaces), {ScoreText(0), kNeverSetName});
     Check(ReadHighScoreFile("SKF01.HGH") == padded);
     Check(std::distance(std::filesystem::directory_iterator(folder),
                         std::filesystem::directory_iterator()) == 1);
