@@ -181,9 +181,10 @@ void frmMain::tmrAnimation_Timer() {
 
 void frmMain::tmrScore_Timer() {
     DrawScore(GameBoard.Score);
-    // While no game ticks and no landing runs the score stays as drawn, and the timer sleeps.
-    // What changes the box or the score from then on wakes it: a new game (StartGame), the P
-    // key and a wiped box (WipeScore: a resize, a new skin, the Start button).
+    // Through a game and its landings the score changes, and the timer keeps ticking. Once no
+    // game ticks (paused, or over after its last landing) the score stays as drawn and the
+    // timer sleeps; a new game (StartGame), the P key and a wiped box (WipeScore: a resize, a
+    // new skin, the Start button) wake it.
     if (!Timer1->Enabled() && !landing_) {
         tmrScore->Sleep();
     }
