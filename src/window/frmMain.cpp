@@ -8,11 +8,14 @@
 #include "platform/qt/WindowArt.h"
 #include "vocabulary/basCommon.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
+#include <array>
+#include <numeric>
 
 namespace {
 constexpr float kBoardWidth = 700;
@@ -31,17 +34,72 @@ PictureBox* MakeButton(QWidget* parent) {
     return button;
 }
 
-// A face of the window's grey, where nothing has been painted yet.
-QImage GreyFace(QSize size) {
-    QImage face(size, QImage::Format_RGB32);
-    face.fill(kWindowGrey);
-    return face;
-}
-
 PictureBox* MakeHidden(QWidget* parent, bool autoSize) {
     auto* box = new PictureBox(parent, autoSize);
     box->hide();
     return box;
+}
+
+// How deep into the background picture the colour of a margin row or column is taken from.
+constexpr int kEdgeDepth = 48;
+
+// The colour of the margin beside the picture's line of pixels that runs in from its edge at
+// `from`, one `step` at a time: each channel's mean over the middle third of its values. The
+// mean smooths the picture's dithering into an even colour; leaving out the brightest and the
+// darkest third keeps a star or a lit window near the edge from drawing a streak across the
+// margin, while a stripe that runs along the whole line keeps its colour.
+QColor EdgeColour(const QImage& picture, QPoint from, QPoint step) {
+    const int count = std::min(kEdgeDepth, step.x() != 0 ? picture.width() : picture.height());
+    std::array<std::array<int, kEdgeDepth>, 3> channels{};
+    for (int i = 0; i < count; ++i) {
+        const QRgb pixel = picture.pixel(from + i * step);
+        channels[0][i] = qRed(pixel);
+        channels[1][i] = qGreen(pixel);
+        channels[2][i] = qBlue(pixel);
+    }
+    const int third = count / 3;
+    std::array<int, 3> mean{};
+    for (std::size_t c = 0; c < channels.size(); ++c) {
+        const auto values = channels[c].begin();
+        std::sort(values, values + count);
+        mean[c] = std::accumulate(values + third, values + count - third, 0) / (count - 2 * third);
+    }
+    return {mean[0], mean[1], mean[2]};
+}
+
+// Paints the part of `area` outside `placed`, where `picture` lies, in the colours of the
+// picture's nearest edge: each row beside the picture in the colour of its side at that row
+// (the rows above and below it in that of the nearest corner), each column above or below it
+// in the colour of its top or bottom at that column.
+void PaintMargins(QPainter& painter, const QImage& picture, const QRect& placed,
+                  const QRect& area) {
+    const QPoint inward(1, 0);
+    const QPoint downward(0, 1);
+    const int lastRow = picture.height() - 1;
+    const int lastColumn = picture.width() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const int row = std::clamp(y - placed.top(), 0, lastRow);
+        const QRect left(area.left(), y, placed.left() - area.left(), 1);
+        const QRect right(placed.right() + 1, y, area.right() - placed.right(), 1);
+        if (!left.isEmpty()) {
+            painter.fillRect(left, EdgeColour(picture, {0, row}, inward));
+        }
+        if (!right.isEmpty()) {
+            painter.fillRect(right, EdgeColour(picture, {lastColumn, row}, -inward));
+        }
+    }
+    const int lastX = std::min(area.right(), placed.right());
+    for (int x = std::max(area.left(), placed.left()); x <= lastX; ++x) {
+        const int column = x - placed.left();
+        const QRect above(x, area.top(), 1, placed.top() - area.top());
+        const QRect below(x, placed.bottom() + 1, 1, area.bottom() - placed.bottom());
+        if (!above.isEmpty()) {
+            painter.fillRect(above, EdgeColour(picture, {column, 0}, downward));
+        }
+        if (!below.isEmpty()) {
+            painter.fillRect(below, EdgeColour(picture, {column, lastRow}, -downward));
+        }
+    }
 }
 } // namespace
 
@@ -78,17 +136,6 @@ frmMain::frmMain(QWidget* parent)
 
     // The window sees every key before the control that has the focus.
     qApp->installEventFilter(this);
-    // A sleeping score timer wakes as soon as the score box no longer shows the score, whatever
-    // changed it. Every pass of any event loop says so: a loop about to wait says it is about
-    // to block, one that does not wait says it is awake.
-    const auto wakeScore = [this] {
-        if (tmrScore->Sleeping() && !ScoreShown(std::to_string(GameBoard.Score))) {
-            tmrScore->Wake();
-        }
-    };
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, wakeScore);
-    connect(dispatcher, &QAbstractEventDispatcher::awake, this, wakeScore);
 }
 
 frmMain::~frmMain() {
@@ -146,13 +193,10 @@ void frmMain::Form_Resize() {
     imgAbout->SetTop(imgStart->Top());
     imgAbout->SetLeft(imgExit->Left() - kButtonStep);
 
-    // From here on a step that cannot be done is skipped. Pixel counts are whole already, so
-    // the halving below truncates toward zero as the layout requires.
-    const int dx = (kBackgroundWidth - width()) / 2;
-    const int dy = (kBackgroundHeight - height()) / 2;
+    // The face is painted anew from the background; from here on a step that cannot be done
+    // is skipped.
+    update();
     if (!picBG2->Image().isNull()) {
-        PaintFace(dx, dy);
-        update();
         WipeScore();
     }
     imgLine1->SetLeft(W() / 2 - kBarInset - imgLine1->WidthF());
@@ -161,30 +205,10 @@ void frmMain::Form_Resize() {
     imgLine2->SetTop(imgLine1->Top());
 }
 
-bool frmMain::BackgroundCoversFace() const {
-    const QRect shown((kBackgroundWidth - width()) / 2, (kBackgroundHeight - height()) / 2, width(),
-                      height());
-    return picBG2->Image().rect().contains(shown) &&
-           picBG2->Image().format() == QImage::Format_RGB32;
-}
-
-void frmMain::PaintFace(int dx, int dy) {
-    const QImage& background = picBG2->Image();
-    if (BackgroundCoversFace()) {
-        // The face is that part of the background itself: a view of its pixels, which the
-        // held reference keeps alive and unchanged (a later drawing on either detaches it).
-        faceBackground_ = background;
-        face_ = QImage(faceBackground_.constScanLine(dy) + dx * 4, width(), height(),
-                       faceBackground_.bytesPerLine(), faceBackground_.format());
-        return;
-    }
-    if (face_.isNull()) {
-        face_ = GreyFace(size());
-    } else if (!faceBackground_.isNull()) {
-        face_ = face_.copy();
-        faceBackground_ = QImage();
-    }
-    CopyClipped(face_, background, dx, dy, width(), height(), 0, 0);
+QPoint frmMain::BackgroundOffset() const {
+    // Pixel counts are whole already, so the halving truncates toward zero as the layout
+    // requires.
+    return {(kBackgroundWidth - width()) / 2, (kBackgroundHeight - height()) / 2};
 }
 
 void frmMain::PaintBackdrop() {
@@ -194,38 +218,31 @@ void frmMain::PaintBackdrop() {
 
 void frmMain::WipeScore() {
     // The background under the box as the window shows it, so that the box lines up with it.
-    const int dx = (kBackgroundWidth - width()) / 2;
-    const int dy = (kBackgroundHeight - height()) / 2;
-    picScore->CopyRect(*picBG2, Placement::ShownPixel(picScore->Left()) + dx,
-                       Placement::ShownPixel(picScore->Top()) + dy, picScore->Width(),
+    const QPoint offset = BackgroundOffset();
+    picScore->CopyRect(*picBG2, Placement::ShownPixel(picScore->Left()) + offset.x(),
+                       Placement::ShownPixel(picScore->Top()) + offset.y(), picScore->Width(),
                        picScore->Height(), 0, 0);
+    shownDigits_.clear();
+    tmrScore->Wake();
 }
 
-QImage frmMain::Face() const {
-    return face_.isNull() ? GreyFace(size()) : face_;
-}
-
-void frmMain::paintEvent(QPaintEvent* /*event*/) {
+void frmMain::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // Until the background is first painted the face is all the window's grey, and no picture
-    // is held for it.
-    if (face_.isNull()) {
-        painter.fillRect(rect(), kWindowGrey);
-    } else {
-        painter.drawImage(0, 0, face_);
+    const QImage& background = picBG2->Image();
+    // Until a skin brings the background the face is the window's grey.
+    if (background.isNull()) {
+        painter.fillRect(event->rect(), kWindowGrey);
+        return;
     }
+    // The face is drawn straight from the background picture at every paint, so that no
+    // second full-screen picture is kept for it.
+    const QRect placed(-BackgroundOffset(), background.size());
+    painter.drawImage(placed.topLeft(), background);
+    PaintMargins(painter, background, placed, event->rect());
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // A face that the background covers whole is painted anew by the layout below; only a
-    // larger one keeps, at its edges, what was painted before.
-    if (!face_.isNull() && face_.size() != size() && !BackgroundCoversFace()) {
-        QImage grown = GreyFace(size());
-        CopyClipped(grown, face_, 0, 0, face_.width(), face_.height(), 0, 0);
-        face_ = grown;
-        faceBackground_ = QImage();
-    }
     Form_Resize();
 }
 

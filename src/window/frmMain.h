@@ -66,9 +66,6 @@ public:
     // Takes over a settings choice once the landing under way has ended.
     void ApplyAfterLanding(const SettingsChoice& choice, bool changed);
 
-    // The window's own face as it is painted, kept between paints.
-    QImage Face() const;
-
     PictureBox* Picture1;
     PictureBox* picScore;
     PictureBox* imgStart;
@@ -92,21 +89,19 @@ protected:
 
 private:
     void DrawScore(const int32_t& score);
-    // True when the score box shows `digits` as they were last drawn.
-    bool ScoreShown(const std::string& digits) const;
     // The rest of a landing after the piece froze; false when the game ended in it.
     bool HandleLanding();
     // True once the program is ending.
     static bool ProgramClosing();
     // Runs what was asked for while a landing was under way.
     void AfterLanding();
-    // Paints the window's face with the background picture seen from (dx, dy).
-    void PaintFace(int dx, int dy);
-    // True when the background picture covers the whole window at the layout's offsets.
-    bool BackgroundCoversFace() const;
+    // Where the window's top left corner lies on the background picture, which the window
+    // shows centred.
+    QPoint BackgroundOffset() const;
     // Paints the whole board surface with the board's backdrop.
     void PaintBackdrop();
-    // Paints the score box with the background under it.
+    // Paints the score box with the background under it, and wakes the score timer to draw
+    // the digits again.
     void WipeScore();
     // True when the dictionary has words for the chosen game; otherwise says so.
     bool WordsForGame();
@@ -119,12 +114,8 @@ private:
     static frmMain* instance_;
     // The skin the controls show, held whole.
     std::optional<SkinRead> skinInUse_;
-    QImage face_;
-    // The background picture that face_ shows a part of without a copy, while it does.
-    QImage faceBackground_;
-    // The score last drawn in the score box, and the box's picture as it was drawn.
+    // The digits the score box shows; empty once the box is wiped.
     std::string shownDigits_;
-    qint64 shownScoreKey_ = 0;
     bool landing_ = false;
     bool startAfterLanding_ = false;
     bool pauseAfterLanding_ = false;

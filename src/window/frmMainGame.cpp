@@ -67,6 +67,7 @@ void frmMain::StartGame() {
     LoadDictionaries();
     PaintBackdrop();
     InitBoard(GameBoard);
+    tmrScore->Wake();
     pauseAfterLanding_ = false;
     if (!WordsForGame()) {
         return;
@@ -184,25 +185,22 @@ void frmMain::tmrAnimation_Timer() {
 
 void frmMain::tmrScore_Timer() {
     DrawScore(GameBoard.Score);
-    // With the game tick off and no landing under way the next ticks would have nothing to
-    // draw: the timer sleeps until the box no longer shows the score (see the constructor).
+    // Through a game and its landings the score changes, and the timer keeps ticking. Once no
+    // game ticks (paused, or over after its last landing) the score stays as drawn and the
+    // timer sleeps; a new game (StartGame), the P key and a wiped box (WipeScore: a resize, a
+    // new skin, the Start button) wake it.
     if (!Timer1->Enabled() && !landing_) {
         tmrScore->Sleep();
     }
 }
 
-bool frmMain::ScoreShown(const std::string& digits) const {
-    // The box's picture changes its key whenever anything is drawn on it (its backdrop wiped,
-    // a new size), so the same digits on the same key are still on the screen.
-    return digits == shownDigits_ && picScore->Image().cacheKey() == shownScoreKey_;
-}
-
 void frmMain::DrawScore(const int32_t& score) {
+    // The timer ticks ten times a second through a game: the box is drawn only when its digits
+    // change or it was wiped, so that it is not repainted for nothing.
     const std::string digits = std::to_string(score);
-    if (ScoreShown(digits)) {
+    if (digits == shownDigits_) {
         return;
     }
     DrawNumber(*picNumbers, *picScore, digits);
     shownDigits_ = digits;
-    shownScoreKey_ = picScore->Image().cacheKey();
 }

@@ -31,6 +31,7 @@ void frmMain::Form_KeyDown(int16_t keyCode, int16_t /*shift*/) {
     }
     if (keyCode == kKeyP) {
         Timer1->SetEnabled(!Timer1->Enabled());
+        tmrScore->Wake();
     }
     if (!Timer1->Enabled()) {
         return;

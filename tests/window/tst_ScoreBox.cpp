@@ -1,6 +1,6 @@
 // The score box on the screen: the score timer repaints the box alone, and only when the
 // digits it shows change or the box was wiped under them; with no game ticking it sleeps
-// until then.
+// until a new game, the P key or a wiped box wakes it.
 #include "GameFixture.h"
 #include "vocabulary/basCommon.h"
 
@@ -103,16 +103,27 @@ private Q_SLOTS:
         QVERIFY(RunUntil([&] { return form.picScore->Image() == zero; }));
         QVERIFY(RunUntil([&] { return form.tmrScore->Sleeping(); }));
 
-        // So does a score changed by whatever handler.
-        QTimer::singleShot(0, &form, [] { GameBoard.Score = 35; });
-        QVERIFY(RunUntil([&] { return form.picScore->Image() != zero; }));
-
         // A running game keeps the timer awake.
         form.imgStart_Click();
         QVERIFY(form.Timer1->Enabled());
         QElapsedTimer playing;
         playing.start();
         RunUntil([&] { return playing.elapsed() > 300; });
+        QVERIFY(!form.tmrScore->Sleeping());
+
+        // A paused game lets it sleep, and the game going on again wakes it.
+        QTest::keyClick(&form, Qt::Key_P);
+        QVERIFY(RunUntil([&] { return form.tmrScore->Sleeping(); }));
+        QTest::keyClick(&form, Qt::Key_P);
+        QVERIFY(form.Timer1->Enabled());
+        QVERIFY(!form.tmrScore->Sleeping());
+
+        // So does a new game, whoever starts it: the settings window starts one without the
+        // Start button.
+        QTest::keyClick(&form, Qt::Key_P);
+        QVERIFY(RunUntil([&] { return form.tmrScore->Sleeping(); }));
+        form.StartGame();
+        QVERIFY(form.Timer1->Enabled());
         QVERIFY(!form.tmrScore->Sleeping());
     }
 

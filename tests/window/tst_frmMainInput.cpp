@@ -505,6 +505,39 @@ private Q_SLOTS:
                 SkinPicture(game, "BG2.gif").copy(CellRect(4, 1).translated(290, 219)));
     }
 
+    // With the game paused the score timer sleeps; whatever then wipes the box or changes the
+    // score must bring the right digits back.
+    void theScoreShowsAgainAfterAPause_data() {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("resize") << "resize";
+        QTest::newRow("new skin") << "skin";
+        QTest::newRow("Start button") << "start";
+        QTest::newRow("P and a drop") << "resume";
+    }
+    void theScoreShowsAgainAfterAPause() {
+        QFETCH(QString, then);
+        GameFixture game(3);
+        QVERIFY(ShowAndStart(game));
+        GameBoard.Score = 1234;
+        Type(game, Qt::Key_P);
+        QTRY_COMPARE(ScoreShown(game), QStringLiteral("1234"));
+        QTRY_VERIFY(game.form->tmrScore->Sleeping());
+
+        if (then == QLatin1String("resize")) {
+            game.form->resize(1366, 768);
+        } else if (then == QLatin1String("skin")) {
+            Skin = 2;
+            game.form->LoadSkin(Skin);
+        } else if (then == QLatin1String("start")) {
+            Click(game, game.form->imgStart);
+        } else {
+            Type(game, Qt::Key_P);
+            Type(game, Qt::Key_Space);
+            QVERIFY(GameBoard.Score > 1234);
+        }
+        QTRY_COMPARE(ScoreShown(game), QString::number(GameBoard.Score));
+    }
+
     void aWordIsPrintedInsideItsBlock() {
         GameFixture game(1);
         QVERIFY(ShowAndStart(game));

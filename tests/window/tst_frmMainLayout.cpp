@@ -22,6 +22,11 @@ QImage Sized(int width, int height) {
     return picture;
 }
 
+// The window's face as it paints itself, with its controls.
+QImage Shown(frmMain& window) {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 void LayOut(frmMain& window, int width, int height) {
     window.resize(width, height);
     window.show();
@@ -65,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(window->imgLine1->Top(), 362.0F);
         QCOMPARE(window->imgLine2->Top(), 362.0F);
         // dx = dy = 0: the face is the background itself.
-        QCOMPARE(window->Face().pixel(1279, 1023), window->picBG2->Image().pixel(1279, 1023));
+        QCOMPARE(Shown(*window).pixel(1279, 1023), window->picBG2->Image().pixel(1279, 1023));
     }
 
     void smallScreenCropsTheCentre() {
@@ -76,29 +81,34 @@ private Q_SLOTS:
         QCOMPARE(window->picScore->Left(), 459.5F);
         QCOMPARE(window->picScore->Top(), 622.5F);
         const QImage& background = window->picBG2->Image();
-        QCOMPARE(window->Face().pixel(0, 0), background.pixel(128, 128));
+        const QImage face = Shown(*window);
+        QCOMPARE(face.pixel(0, 0), background.pixel(128, 128));
         // The score box shows the background under the place where it is shown, so it
-        // lines up with the window's face.
+        // lines up with the window's face beside it.
         const QPoint shown = window->picScore->pos();
-        QCOMPARE(window->picScore->Image().pixel(0, 0), window->Face().pixel(shown.x(), shown.y()));
+        QCOMPARE(face.pixel(shown.x() - 1, shown.y()),
+                 background.pixel(shown.x() - 1 + 128, shown.y() + 128));
+        QCOMPARE(window->picScore->Image().pixel(0, 0),
+                 background.pixel(shown.x() + 128, shown.y() + 128));
         QCOMPARE(window->picScore->Image().pixel(0, 0),
                  background.pixel(Placement::ShownPixel(587.5F), Placement::ShownPixel(750.5F)));
     }
 
     void oddWidthsHalveTowardZero() {
         LayOut(*window, 1282, 1024);
-        // dx = -1: column 0 lies left of the picture and keeps the window's grey.
-        QCOMPARE(QColor(window->Face().pixel(0, 5)), kWindowGrey);
-        QCOMPARE(window->Face().pixel(1, 5), window->picBG2->Image().pixel(0, 5));
+        // dx = -1: column 0 lies left of the picture, in the margin.
+        QCOMPARE(Shown(*window).pixel(1, 5), window->picBG2->Image().pixel(0, 5));
         LayOut(*window, 1281, 1024);
-        QCOMPARE(window->Face().pixel(0, 5), window->picBG2->Image().pixel(0, 5));
+        QCOMPARE(Shown(*window).pixel(0, 5), window->picBG2->Image().pixel(0, 5));
     }
 
     void windowLargerThanBackgroundReadsNothingOutside() {
         LayOut(*window, 1600, 1200);
-        QCOMPARE(QColor(window->Face().pixel(0, 0)), kWindowGrey);
-        QCOMPARE(QColor(window->Face().pixel(1599, 1199)), kWindowGrey);
-        QCOMPARE(window->Face().pixel(160, 88), window->picBG2->Image().pixel(0, 0));
+        const QImage face = Shown(*window);
+        QCOMPARE(face.pixel(160, 88), window->picBG2->Image().pixel(0, 0));
+        // The corners beyond the picture take the colour of the margin's nearest row beside it.
+        QCOMPARE(face.pixel(0, 0), face.pixel(0, 88));
+        QCOMPARE(face.pixel(1599, 1199), face.pixel(1599, 1111));
     }
 
     void exitPictureWidthPlacesAboutAndExit() {
@@ -114,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(bare.Picture1->Left(), 162.0F);
         QCOMPARE(bare.imgLine2->Left(), 632.0F);
         QCOMPARE(bare.imgLine1->Top(), 234.0F);
-        QCOMPARE(QColor(bare.Face().pixel(500, 10)), kWindowGrey);
+        QCOMPARE(QColor(Shown(bare).pixel(500, 10)), kWindowGrey);
     }
 
     void layoutMovesTheBoardWithoutRedrawingIt() {

@@ -2,9 +2,9 @@
 #include "platform/qt/QtTimer.h"
 
 QtTimer::QtTimer(QObject* parent, bool enabled, int32_t interval, std::function<void()> onTick)
-    : QObject(parent), enabled_(enabled), interval_(interval), onTick_(std::move(onTick)) {
+    : QObject(parent), enabled_(enabled), interval_(interval) {
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] { Fire(); });
+    connect(&timer_, &QTimer::timeout, this, std::move(onTick));
     Update();
 }
 
@@ -29,12 +29,6 @@ void QtTimer::Wake() {
     if (sleeping_) {
         sleeping_ = false;
         Update();
-    }
-}
-
-void QtTimer::Fire() {
-    if (onTick_) {
-        onTick_();
     }
 }
 

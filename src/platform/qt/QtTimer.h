@@ -18,11 +18,8 @@ public:
     int32_t Interval() const override { return interval_; }
     void SetInterval(int32_t ms) override;
 
-    // Runs one tick now, as if the interval had passed (tests drive the game this way).
-    void Fire();
-
     // Holds the ticks back until Wake, leaving the switches as they are: for a timer whose
-    // ticks have nothing to do until some event arrives. A change of a switch wakes it too.
+    // ticks have nothing to do until its owner says so. A change of a switch wakes it too.
     void Sleep();
     void Wake();
     bool Sleeping() const { return sleeping_; }
@@ -34,5 +31,4 @@ private:
     bool sleeping_ = false;
     bool enabled_;
     int32_t interval_;
-    std::function<void()> onTick_;
 };
