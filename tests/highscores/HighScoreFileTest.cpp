@@ -269,6 +269,25 @@ TEST_F(HighScoreFiles, AFolderInPlaceOfTheFile) {
     EXPECT_EQ(saved.Reason(), "Is a directory");
 }
 
+TEST_F(HighScoreFiles, AReadOnlyProgramFolder) {
+    // Open to everyone for reading, to no one but its owner for writing.
+    std::filesystem::permissions(services.folder, std::filesystem::perms::owner_all |
+                                                      std::filesystem::perms::group_read |
+                                                      std::filesystem::perms::group_exec |
+                                                      std::filesystem::perms::others_read |
+                                                      std::filesystem::perms::others_exec);
+    const Confined outcome = AsOrdinaryUser([] {
+        const platform::Result<> saved =
+            SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 5", "Ann"});
+        return !saved && saved.Reason() == "Permission denied";
+    });
+    if (outcome == Confined::Unavailable) {
+        GTEST_SKIP() << "needs root to switch to an ordinary user";
+    }
+    EXPECT_EQ(outcome, Confined::Held);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{});
+}
+
 TEST_F(HighScoreFiles, AListThePlayerMayNotReadIsLeftAlone) {
     WriteBytes(Path("SKF01.HGH"), FullList());
     std::filesystem::permissions(services.folder, std::filesystem::perms::all);
