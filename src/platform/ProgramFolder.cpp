@@ -8,16 +8,24 @@
 
 namespace platform {
 
-Result<std::string> ExecutableFolder(const std::string& selfLink) {
+Result<std::string> ReadLink(const std::string& path) {
     std::vector<char> target(PATH_MAX + 1);
-    const ssize_t length = ::readlink(selfLink.c_str(), target.data(), target.size());
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
     if (length < 0) {
         return SystemFailure(errno);
     }
     if (static_cast<std::size_t>(length) >= target.size()) {
         return SystemFailure(ENAMETOOLONG);
     }
-    const std::string path(target.data(), static_cast<std::size_t>(length));
+    return std::string(target.data(), static_cast<std::size_t>(length));
+}
+
+Result<std::string> ExecutableFolder(const std::string& selfLink) {
+    const Result<std::string> target = ReadLink(selfLink);
+    if (!target) {
+        return target;
+    }
+    const std::string& path = *target;
     const std::size_t slash = path.rfind('/');
     if (path.empty() || path.front() != '/' || slash == std::string::npos) {
         return SystemFailure(ENOENT);

@@ -5,6 +5,7 @@
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtTimer.h"
 #include "settings/window/frmSettings.h"
+#include "window/Margins.h"
 #include "window/SkinPictures.h"
 
 #include <QImage>
@@ -112,6 +113,8 @@ private:
     void ShowWhatLoads(const SkinRead& read);
 
     static frmMain* instance_;
+    // The colours beside, above and below the background.
+    Margins margins_;
     // The skin the controls show, held whole.
     std::optional<SkinRead> skinInUse_;
     // The digits the score box shows; empty once the box is wiped.

@@ -2,6 +2,7 @@
 // replaced whole, so that no failure leaves it empty or half written.
 #include "platform/qt/QtSettingsStore.h"
 
+#include "platform/ProgramFolder.h"
 #include "platform/RegularFile.h"
 #include "platform/ReplaceFile.h"
 
@@ -10,12 +11,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <cerrno>
-#include <climits>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -36,14 +35,22 @@ std::string SettingsFileName(const std::string& app) {
         .toStdString();
 }
 
-// The settings file's bytes, "" when there is none. Anything but a regular file of a sensible
-// size is never parsed: QSettings would wait on a pipe for good.
-platform::Result<std::string> ReadSettingsFile(const std::string& path) {
+// Whether there is a settings file for QSettings to read; a failure for anything but a
+// readable regular file of a sensible size, which is never parsed: QSettings would wait on a
+// pipe for good. Nothing is read here.
+platform::Result<bool> SettingsFileThere(const std::string& path) {
     struct stat found {};
     if (::stat(path.c_str(), &found) != 0 && errno == ENOENT) {
-        return std::string();
+        return false;
     }
-    return platform::ReadRegularFile(path, kMaxSettingsFile);
+    const platform::Result<platform::RegularFile> file = platform::RegularFile::Open(path);
+    if (!file) {
+        return platform::Failure{file.Reason()};
+    }
+    if (file->Size() > kMaxSettingsFile) {
+        return platform::SystemFailure(EFBIG);
+    }
+    return true;
 }
 
 // The file a save replaces: the settings file itself, or, where it is a link (as the player's
@@ -59,16 +66,13 @@ platform::Result<std::string> FileBehindLinks(std::string path) {
         if (!S_ISLNK(found.st_mode)) {
             return path;
         }
-        std::vector<char> target(PATH_MAX + 1);
-        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-        if (length < 0 || static_cast<std::size_t>(length) >= target.size()) {
-            return platform::SystemFailure(length < 0 ? errno : ENAMETOOLONG);
+        const platform::Result<std::string> target = platform::ReadLink(path);
+        if (!target) {
+            return platform::Failure{target.Reason()};
         }
-        std::string next(target.data(), static_cast<std::size_t>(length));
-        if (next.empty() || next.front() != '/') {
-            next = path.substr(0, path.rfind('/') + 1) + next;
-        }
-        path = next;
+        path = target->empty() || target->front() != '/'
+                   ? path.substr(0, path.rfind('/') + 1) + *target
+                   : *target;
     }
     return platform::SystemFailure(ELOOP);
 }
@@ -110,14 +114,14 @@ bool HoldsValues(const std::string& text, const std::string& section,
     return true;
 }
 
-// The INI text of the file at `path` (holding `old`) with `values` set under `section`, as
+// The INI text of the settings file `name` (when `hasOld`) with `values` set under `section`, as
 // QSettings writes it: other sections and keys are kept, the six values replaced. QSettings
 // writes it into a scratch file beside the settings, which is read back and removed. Neither
 // its status nor its silence can be trusted: what it found odd in the old file shows as a
 // failure, and a write that found no room shows as none (the scratch is simply left empty), so
 // the text itself is checked for the values.
 platform::Result<std::string> NewSettingsText(const platform::FolderLock& folder,
-                                              const std::string& name, const std::string& old,
+                                              const std::string& name, bool hasOld,
                                               const std::string& section,
                                               const platform::SettingsStore::Values& values) {
     const platform::Result<std::string> scratch = platform::MakeScratchFile(folder, name);
@@ -126,7 +130,7 @@ platform::Result<std::string> NewSettingsText(const platform::FolderLock& folder
     }
     {
         QSettings writer(Text(*scratch), QSettings::IniFormat);
-        if (!old.empty()) {
+        if (hasOld) {
             const QSettings reader(Text(folder.Folder() + "/" + name), QSettings::IniFormat);
             for (const QString& key : reader.allKeys()) {
                 writer.setValue(key, reader.value(key));
@@ -155,7 +159,7 @@ std::string QtSettingsStore::FileName(const std::string& app) {
 std::string QtSettingsStore::GetSetting(const std::string& app, const std::string& section,
                                         const std::string& key, const std::string& defaultText) {
     const std::string path = SettingsFileName(app);
-    if (!ReadSettingsFile(path)) {
+    if (!SettingsFileThere(path)) {
         return defaultText;
     }
     const QSettings store(Text(path), QSettings::IniFormat);
@@ -181,12 +185,12 @@ platform::Result<> QtSettingsStore::SaveValues(const std::string& app, const std
     if (!folder) {
         return platform::Failure{folder.Reason()};
     }
-    const platform::Result<std::string> old = ReadSettingsFile(*file);
-    if (!old) {
-        return platform::Failure{old.Reason()};
+    const platform::Result<bool> hasOld = SettingsFileThere(*file);
+    if (!hasOld) {
+        return platform::Failure{hasOld.Reason()};
     }
     const platform::Result<std::string> text =
-        NewSettingsText(*folder, name, *old, section, values);
+        NewSettingsText(*folder, name, *hasOld, section, values);
     if (!text) {
         return platform::Failure{text.Reason()};
     }
