@@ -118,7 +118,7 @@ platform::Result<std::vector<HighScoreEntry>> ReadListBeforeSave(const std::stri
     }
     const platform::Result<std::string> bytes = platform::ReadRegularFile(path, kMaxHighScoreFile);
     if (!bytes) {
-        return platform::Failure{bytes.Reason()};
+        return bytes.Error();
     }
     return ParseHighScores(*bytes);
 }
@@ -193,12 +193,12 @@ platform::Result<> SaveHighScoreFile(const std::string& fileName,
     platform::Result<platform::FolderLock> folder =
         platform::FolderLock::Take(programFolder.empty() ? "." : programFolder);
     if (!folder) {
-        return platform::Failure{folder.Reason()};
+        return folder.Error();
     }
     platform::Result<std::vector<HighScoreEntry>> places =
         ReadListBeforeSave(platform::ProgramPath(fileName));
     if (!places) {
-        return platform::Failure{places.Reason()};
+        return places.Error();
     }
     places->resize(static_cast<std::size_t>(kHighScorePlaces), {kNeverSetScore, kNeverSetName});
     if (newEntry) {

@@ -96,7 +96,7 @@ Result<std::string> RegularFile::ReadAll(std::size_t limit) {
 Result<std::string> ReadRegularFile(const std::string& path, std::size_t limit) {
     Result<RegularFile> file = RegularFile::Open(path);
     if (!file) {
-        return Failure{file.Reason()};
+        return file.Error();
     }
     return file->ReadAll(limit);
 }

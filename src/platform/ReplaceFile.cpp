@@ -160,7 +160,7 @@ Result<> ReplaceFile(const FolderLock& folder, const std::string& name, std::str
     }
     const Result<NewFile> made = MakeNewFile(folder, name);
     if (!made) {
-        return Failure{made.Reason()};
+        return made.Error();
     }
     Result<> filled = Fill(made->fd, hasOld ? &old : nullptr, bytes);
     if (::close(made->fd) != 0 && filled) {
@@ -183,7 +183,7 @@ Result<> ReplaceFile(const FolderLock& folder, const std::string& name, std::str
 Result<std::string> MakeScratchFile(const FolderLock& folder, const std::string& name) {
     const Result<NewFile> made = MakeNewFile(folder, name);
     if (!made) {
-        return Failure{made.Reason()};
+        return made.Error();
     }
     ::close(made->fd);
     return folder.Folder() + "/" + made->name;

@@ -29,6 +29,9 @@ public:
     const T* operator->() const { return &std::get<0>(state_); }
     // Why it failed; asked only of a result that failed.
     const std::string& Reason() const { return std::get<1>(state_).reason; }
+    // The failure itself, handed on as the failure of another result; asked only of a result
+    // that failed.
+    const Failure& Error() const { return std::get<1>(state_); }
 
 private:
     std::variant<T, Failure> state_;

@@ -44,7 +44,7 @@ platform::Result<> Replace(const std::string& folder, const std::string& name,
                            const std::string& bytes) {
     platform::Result<platform::FolderLock> lock = platform::FolderLock::Take(folder);
     if (!lock) {
-        return platform::Failure{lock.Reason()};
+        return lock.Error();
     }
     return platform::ReplaceFile(*lock, name, bytes);
 }

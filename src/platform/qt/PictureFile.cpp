@@ -100,7 +100,7 @@ platform::Result<QImage> LoadPictureFile(const std::string& path) {
     // device in the skin folder is refused instead of blocking start-up.
     const platform::Result<std::string> bytes = platform::ReadRegularFile(path, kMaxPictureFile);
     if (!bytes) {
-        return platform::Failure{bytes.Reason()};
+        return bytes.Error();
     }
     // Both decoders read the bytes where they lie: no copy of the file.
     const QByteArray view =

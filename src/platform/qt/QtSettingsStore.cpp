@@ -45,7 +45,7 @@ platform::Result<bool> SettingsFileThere(const std::string& path) {
     }
     const platform::Result<platform::RegularFile> file = platform::RegularFile::Open(path);
     if (!file) {
-        return platform::Failure{file.Reason()};
+        return file.Error();
     }
     if (file->Size() > kMaxSettingsFile) {
         return platform::SystemFailure(EFBIG);
@@ -68,7 +68,7 @@ platform::Result<std::string> FileBehindLinks(std::string path) {
         }
         const platform::Result<std::string> target = platform::ReadLink(path);
         if (!target) {
-            return platform::Failure{target.Reason()};
+            return target.Error();
         }
         path = target->empty() || target->front() != '/'
                    ? path.substr(0, path.rfind('/') + 1) + *target
@@ -126,7 +126,7 @@ platform::Result<std::string> NewSettingsText(const platform::FolderLock& folder
                                               const platform::SettingsStore::Values& values) {
     const platform::Result<std::string> scratch = platform::MakeScratchFile(folder, name);
     if (!scratch) {
-        return platform::Failure{scratch.Reason()};
+        return scratch.Error();
     }
     {
         QSettings writer(Text(*scratch), QSettings::IniFormat);
@@ -173,7 +173,7 @@ platform::Result<> QtSettingsStore::SaveValues(const std::string& app, const std
                                                const Values& values) {
     const platform::Result<std::string> file = FileBehindLinks(SettingsFileName(app));
     if (!file) {
-        return platform::Failure{file.Reason()};
+        return file.Error();
     }
     const std::size_t slash = file->rfind('/');
     const std::string folderName = slash == 0 ? "/" : file->substr(0, slash);
@@ -183,16 +183,16 @@ platform::Result<> QtSettingsStore::SaveValues(const std::string& app, const std
     platform::Result<platform::FolderLock> folder =
         platform::FolderLock::Take(folderName, lockWaitMs_);
     if (!folder) {
-        return platform::Failure{folder.Reason()};
+        return folder.Error();
     }
     const platform::Result<bool> hasOld = SettingsFileThere(*file);
     if (!hasOld) {
-        return platform::Failure{hasOld.Reason()};
+        return hasOld.Error();
     }
     const platform::Result<std::string> text =
         NewSettingsText(*folder, name, *hasOld, section, values);
     if (!text) {
-        return platform::Failure{text.Reason()};
+        return text.Error();
     }
     return platform::ReplaceFile(*folder, name, *text);
 }
