@@ -3,6 +3,7 @@
 #include "highscores/window/basHighScore.h"
 #include "highscores/window/frmHighScores.h"
 #include "support/Doubles.h"
+#include "support/KeyEvents.h"
 
 #include <QtTest>
 #include <filesystem>
@@ -57,6 +58,21 @@ QStringList Names() {
         texts << Window().lblName(k)->text();
     }
     return texts;
+}
+
+// Closes the window with its OK image.
+void Close() {
+    QTest::mouseClick(Window().imgClose, Qt::LeftButton);
+}
+
+// Waits out the half second in which a window that just appeared takes no Enter and no Space;
+// false when it never became the active window.
+[[nodiscard]] bool KeysActIn(QWidget& window) {
+    if (!QTest::qWaitForWindowActive(&window)) {
+        return false;
+    }
+    QTest::qWait(KeyGate::kSettleMs + 100);
+    return true;
 }
 
 // Lets a window that closed go away for good.
@@ -179,7 +195,7 @@ private Q_SLOTS:
     void firstCloseCreatesTheFile() {
         AddHighScore(120, "SKF01.HGH");
         QTest::keyClicks(Window().txtAddName, "Ann");
-        QTest::keyClick(Window().txtAddName, Qt::Key_Return);
+        Close();
         QCOMPARE(frmHighScores::Loaded(), nullptr);
         QCOMPARE(FileBytes("SKF01.HGH"), " 120\r\nAnn\r\n" + NeverSet(9));
         QVERIFY(services->messages.shown.empty());
@@ -201,6 +217,9 @@ private Q_SLOTS:
         AddHighScore(95, "RUROZA05.HGH");
         frmHighScores& window = Window();
         QTest::keyClicks(window.txtAddName, "Bo");
+        if (way == "enter" || way == "keypad" || way == "space") {
+            QVERIFY(KeysActIn(window));
+        }
         if (way == "enter") {
             QTest::keyClick(window.txtAddName, Qt::Key_Return);
         } else if (way == "keypad") {
@@ -222,6 +241,7 @@ private Q_SLOTS:
         std::ofstream(services->folder + "/SKF01.HGH", std::ios::binary)
             << "120\r\nAnn\r\n  7\r\nBo, Cy\r\n";
         ShowHighScores("SKF01.HGH");
+        QVERIFY(KeysActIn(Window()));
         QTest::keyClick(&Window(), Qt::Key_Space);
         QCOMPARE(frmHighScores::Loaded(), nullptr);
         QCOMPARE(FileBytes("SKF01.HGH"), " 120\r\nAnn\r\n 7\r\nBo, Cy\r\n" + NeverSet(8));
@@ -229,7 +249,7 @@ private Q_SLOTS:
 
     void anEmptyNameIsWrittenAsAnEmptyLine() {
         AddHighScore(5, "SKF01.HGH");
-        QTest::keyClick(Window().txtAddName, Qt::Key_Return);
+        Close();
         QCOMPARE(FileBytes("SKF01.HGH"), " 5\r\n\r\n" + NeverSet(9));
         ShowHighScores("SKF01.HGH");
         QCOMPARE(Window().lblName(1)->text(), QString());
@@ -250,7 +270,7 @@ private Q_SLOTS:
     void namesAreStoredInWindows1252AndShownAsTyped() {
         AddHighScore(5, "SKF01.HGH");
         Window().txtAddName->setText(QString::fromUtf8("J\xC3\xB6rg\xE2\x86\x92<b>&amp;"));
-        QTest::keyClick(Window().txtAddName, Qt::Key_Return);
+        Close();
         QCOMPARE(FileBytes("SKF01.HGH"), " 5\r\nJ\xF6rg?<b>&amp;\r\n" + NeverSet(9));
         ShowHighScores("SKF01.HGH");
         QCOMPARE(Window().lblName(1)->text(), QString::fromUtf8("J\xC3\xB6rg?<b>&amp;"));
@@ -261,7 +281,7 @@ private Q_SLOTS:
         std::filesystem::create_directory(services->folder + "/SKF01.HGH");
         AddHighScore(50, "SKF01.HGH");
         QTest::keyClicks(Window().txtAddName, "Ann");
-        QTest::keyClick(Window().txtAddName, Qt::Key_Return);
+        Close();
         QCOMPARE(services->messages.shown, std::vector<std::string>{kFailure + services->folder +
                                                                     "/SKF01.HGH: Is a directory"});
         QCOMPARE(frmHighScores::Loaded(), nullptr);
@@ -275,7 +295,7 @@ private Q_SLOTS:
         QTest::keyClicks(Window().txtAddName, "Ann");
         std::ofstream(services->folder + "/SKF01.HGH", std::ios::binary | std::ios::trunc)
             << ListFile({100, 80, 50});
-        QTest::keyClick(Window().txtAddName, Qt::Key_Return);
+        Close();
         QCOMPARE(FileBytes("SKF01.HGH"),
                  " 100\r\nP1\r\n 80\r\nP2\r\n 70\r\nAnn\r\n 50\r\nP3\r\n" + NeverSet(6));
     }
@@ -310,7 +330,7 @@ private Q_SLOTS:
         QCOMPARE(FileBytes("VOKSKF01.HGH"),
                  " 150\r\nAnn\r\n" + ListFile({100, 90, 80, 70, 60, 50, 40, 30, 20}));
 
-        QTest::keyClick(&window, Qt::Key_Return);
+        Close();
         QCOMPARE(FileBytes("RUROZA01.HGH"), NeverSet(10));
     }
 
@@ -323,7 +343,7 @@ private Q_SLOTS:
         ShowHighScores("VOKSKF04.HGH");
         QCOMPARE(Scores(), QStringList({" 7", " 6", " 5", "0", "0", "0", "0", "0", "0", "0"}));
         QCOMPARE(Names()[3], QStringLiteral("- - - "));
-        QTest::keyClick(&Window(), Qt::Key_Return);
+        Close();
         QCOMPARE(FileBytes("VOKSKF04.HGH"), " 7\r\nAnn\r\n 6\r\nBo\r\n 5\r\nCy\r\n" + NeverSet(7));
     }
 
@@ -349,7 +369,7 @@ private Q_SLOTS:
         std::filesystem::create_directory(services->folder + "/SKF01.HGH");
         ShowHighScores("SKF01.HGH");
         frmHighScores* failing = &Window();
-        QTest::keyClick(failing, Qt::Key_Return);
+        QTest::mouseClick(failing->imgClose, Qt::LeftButton);
         QCOMPARE(messages.shown, std::vector<std::string>{kFailure + services->folder +
                                                           "/SKF01.HGH: Is a directory"});
         frmHighScores* shown = frmHighScores::Loaded();
@@ -361,42 +381,89 @@ private Q_SLOTS:
         QCOMPARE(frmHighScores::Loaded(), shown);
     }
 
-    // A drop key still held when the game is lost reaches the name entry only as repeats: they
-    // neither close the window nor type, while a key pressed in the window acts and repeats.
+    // A drop key still held when the game is lost reaches the name entry only as repeats,
+    // however the X server's repeats come: marked as repeats, or as fresh presses carrying the
+    // time stamp of the release just before them. They neither close the window nor type,
+    // while a key pressed in the window acts and repeats.
+    void keysHeldFromTheGameAreNotTaken_data() {
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("repeats marked by the toolkit") << true;
+        QTest::newRow("a release and a press with one time stamp") << false;
+    }
     void keysHeldFromTheGameAreNotTaken() {
+        QFETCH(bool, marked);
         AddHighScore(50, "SKF01.HGH");
         frmHighScores& window = Window();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QWindow* shown = window.windowHandle();
-        const auto repeat = [shown](Qt::Key key, const QString& text) {
-            QTest::simulateEvent(shown, false, key, Qt::NoModifier, text, true);
-            QTest::simulateEvent(shown, true, key, Qt::NoModifier, text, true);
-        };
-        const std::pair<Qt::Key, QString> held[] = {
-            {Qt::Key_Space, QStringLiteral(" ")}, {Qt::Key_Down, QString()}, {Qt::Key_P, "p"}};
+        QVERIFY(KeysActIn(window));
+        quint64 time = 1000;
         for (int i = 0; i < 3; ++i) {
-            for (const auto& [key, text] : held) {
-                repeat(key, text);
+            for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Down, Qt::Key_P}) {
+                SendRepeat(&window, key, time += 30, marked);
                 QVERIFY2(frmHighScores::Loaded() == &window, "a held key closed the window");
             }
         }
         QVERIFY(!window.txtAddName->isHidden());
         QCOMPARE(window.txtAddName->text(), QString());
 
-        QTest::simulateEvent(shown, true, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), false);
-        repeat(Qt::Key_A, QStringLiteral("a"));
-        QTest::simulateEvent(shown, false, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), false);
+        SendKey(&window, QEvent::KeyPress, Qt::Key_A, time += 30);
+        SendRepeat(&window, Qt::Key_A, time += 30, marked);
+        SendKey(&window, QEvent::KeyRelease, Qt::Key_A, time += 30);
         QCOMPARE(window.txtAddName->text(), QStringLiteral("aa"));
-        QTest::simulateEvent(shown, true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
-                             false);
+        SendKey(&window, QEvent::KeyPress, Qt::Key_Space, time += 30);
         QCOMPARE(frmHighScores::Loaded(), nullptr);
         QCOMPARE(FileBytes("SKF01.HGH"), " 50\r\naa\r\n" + NeverSet(9));
+    }
+
+    // Keys meant for the game's last piece come in the moment the window appears: Enter and
+    // Space are dropped for half a second, and act once it has passed.
+    void enterAndSpaceActOnlyAfterHalfASecond_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterAndSpaceActOnlyAfterHalfASecond() {
+        QFETCH(int, key);
+        QElapsedTimer sinceShown;
+        sinceShown.start();
+        AddHighScore(50, "SKF01.HGH");
+        frmHighScores& window = Window();
+        QTest::keyClicks(window.txtAddName, "Al");
+        QTest::qWait(200);
+        QTest::keyClick(window.txtAddName, static_cast<Qt::Key>(key));
+        if (sinceShown.elapsed() >= KeyGate::kSettleMs) {
+            QSKIP("the machine took half a second to press a key 0.2 s after the window showed");
+        }
+        QCOMPARE(frmHighScores::Loaded(), &window);
+        QCOMPARE(window.txtAddName->text(), QStringLiteral("Al"));
+
+        QVERIFY(KeysActIn(window));
+        QTest::keyClick(window.txtAddName, static_cast<Qt::Key>(key));
+        QCOMPARE(frmHighScores::Loaded(), nullptr);
+        QCOMPARE(FileBytes("SKF01.HGH"), " 50\r\nAl\r\n" + NeverSet(9));
+    }
+
+    // A list shown again while the window is open (another game lost) takes only keys pressed
+    // from then on: a key pressed in the window before and now held does not type into the new
+    // name box.
+    void aWindowShownAgainForgetsTheKeysPressedBefore() {
+        AddHighScore(50, "SKF01.HGH");
+        frmHighScores& window = Window();
+        QVERIFY(KeysActIn(window));
+        SendKey(&window, QEvent::KeyPress, Qt::Key_X, 1000);
+        QCOMPARE(window.txtAddName->text(), QStringLiteral("x"));
+
+        AddHighScore(40, "SKF01.HGH");
+        QCOMPARE(frmHighScores::Loaded(), &window);
+        QCOMPARE(window.txtAddName->property("Tag").toString(), QStringLiteral("2"));
+        SendRepeat(&window, Qt::Key_X, 1030, true);
+        SendRepeat(&window, Qt::Key_X, 1060, false);
+        QCOMPARE(window.txtAddName->text(), QString());
     }
 
     void aClosedWindowLoadsAfresh() {
         AddHighScore(5, "SKF01.HGH");
         Window().move(0, 0);
-        QTest::keyClick(Window().txtAddName, Qt::Key_Return);
+        Close();
         FinishUnloading();
         ShowHighScores("VOKSKF05.HGH");
         const QRect screen = QGuiApplication::primaryScreen()->geometry();

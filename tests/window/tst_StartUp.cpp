@@ -129,19 +129,34 @@ private Q_SLOTS:
         QVERIFY(services->messages.shown.empty());
     }
 
-    // The stored skin's folder is gone: one message, the first shipped skin in its place, and
-    // a game whose board shows its blocks.
+    // The stored skin's folder is gone: one message, the first shipped skin that loads whole
+    // in its place, and a game whose board shows its blocks.
+    void aMissingSkinFolderGivesWayToAWholeSkin_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QList<int>>("removed");
+        QTest::addColumn<int>("standIn");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the first shipped skin") << 2 << QList<int>{2} << 1 << "Dark Blue";
+        QTest::newRow("the first is gone too") << 3 << QList<int>{3, 1} << 2 << "Red And White";
+    }
     void aMissingSkinFolderGivesWayToAWholeSkin() {
-        Store(*services, "Skin", "2");
+        QFETCH(int, stored);
+        QFETCH(QList<int>, removed);
+        QFETCH(int, standIn);
+        QFETCH(QString, name);
+        Store(*services, "Skin", std::to_string(stored));
         Store(*services, "GameType", "3");
-        std::filesystem::remove(services->folder + "/Skin2");
+        for (const int skin : removed) {
+            std::filesystem::remove(services->folder + "/Skin" + std::to_string(skin));
+        }
         Main();
         frmMain& form = frmMain::Instance();
         QCOMPARE(services->messages.shown.size(), std::size_t{1});
-        QVERIFY2(services->messages.shown[0].find("\"Dark Blue\" instead") != std::string::npos,
+        const std::string instead = "\"" + name.toStdString() + "\" instead";
+        QVERIFY2(services->messages.shown[0].find(instead) != std::string::npos,
                  services->messages.shown[0].c_str());
-        QCOMPARE(Skin, int16_t{1});
-        QCOMPARE(form.picButtons->Image(), SkinFile(services->folder, 1, "buttons.gif"));
+        QCOMPARE(Skin, int16_t(standIn));
+        QCOMPARE(form.picButtons->Image(), SkinFile(services->folder, standIn, "buttons.gif"));
 
         services->pump.onDoEvents = [&form] {
             if (form.tmrAnimation->Enabled() && form.tmrAnimation->Interval() > 0) {

@@ -92,6 +92,9 @@ frmHighScores::frmHighScores()
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);
     }
+    // Installed last, so it looks at each key first: what it swallows is neither previewed
+    // nor typed.
+    keys_ = new KeyGate(this);
 }
 
 frmHighScores::~frmHighScores() {
@@ -185,11 +188,6 @@ void frmHighScores::paintEvent(QPaintEvent* /*event*/) {
 }
 
 bool frmHighScores::PreviewKey(const QKeyEvent& key) {
-    if (!key.isAutoRepeat()) {
-        pressedHere_.insert(key.key());
-    } else if (!pressedHere_.contains(key.key())) {
-        return true;
-    }
     int16_t KeyAscii = CharacterCode(key);
     if (KeyAscii == 0) {
         return false;

@@ -2,12 +2,12 @@
 // picture that writes the list and closes the window. Modeless, and loaded at most once.
 #pragma once
 
+#include "platform/qt/KeyGate.h"
 #include "platform/qt/PictureBox.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSet>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -37,9 +37,10 @@ public:
     PictureBox* imgClose;
 
     void Form_Load();
-    // From now on only keys pressed after this call act: a key held down from the game, whose
-    // presses come as repeats, is not typed and does not close the window.
-    void TakeKeysFromNow() { pressedHere_.clear(); }
+    // From now on only keys pressed after this call act: a key held down from the game is not
+    // typed and does not close the window, and Enter and Space wait half a second. Runs by
+    // itself whenever the window appears or becomes active.
+    void TakeKeysFromNow() { keys_->TakeKeysFromNow(); }
     // Sees every character typed in the window before the focused control does; sets
     // `KeyAscii` to 0 when the key is spent.
     void Form_KeyPress(int16_t& KeyAscii);
@@ -55,8 +56,7 @@ protected:
 
 private:
     frmHighScores();
-    // Hands a key press to Form_KeyPress; true when it was spent there, or when it is a repeat
-    // of a key that was not pressed in this window.
+    // Hands a key press to Form_KeyPress; true when it was spent there.
     bool PreviewKey(const QKeyEvent& key);
     void Unload();
 
@@ -66,8 +66,7 @@ private:
     std::array<QLabel*, 11> lblName_{};  // slot 0 unused
     QImage background_;
     bool unloading_ = false;
-    // The keys pressed since the window last appeared.
-    QSet<int> pressedHere_;
+    KeyGate* keys_ = nullptr;
 };
 
 // The character code of a key press: 13 for Enter, the typed character otherwise; 0 for keys

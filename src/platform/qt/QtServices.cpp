@@ -1,6 +1,8 @@
 // Event pump, message boxes and web browser on Qt, the toolkit's fonts and the hand pointer.
 #include "platform/qt/QtServices.h"
 
+#include "platform/qt/KeyGate.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFont>
@@ -28,6 +30,8 @@ platform::MsgResult QtMessageBoxes::Show(const std::string& text, platform::MsgB
         box.setStandardButtons(QMessageBox::Ok);
     }
     box.setDefaultButton(QMessageBox::Ok);
+    // A box opens when the game is lost, under a drop key that may still be down or repeating.
+    new KeyGate(&box);
     return box.exec() == QMessageBox::Ok ? platform::MsgResult::Ok : platform::MsgResult::Cancel;
 }
 
