@@ -144,6 +144,22 @@ TEST_F(ReplaceFile, AListSharedByAGroupStaysSharedWhoeverSaves) {
     }
 }
 
+// A player who may give the new file neither the old owner nor the old group still saves a
+// list open to everyone; it stays open to everyone.
+TEST_F(ReplaceFile, AListOpenToEveryoneIsSavedByAnyone) {
+    fs::permissions(services.folder, fs::perms::all);
+    WriteBytes(Path("list"), "old");
+    ASSERT_EQ(::chmod(Path("list").c_str(), 0666), 0);
+    const Confined outcome =
+        AsOrdinaryUser([&] { return static_cast<bool>(Replace(services.folder, "list", "new")); });
+    if (outcome == Confined::Unavailable) {
+        GTEST_SKIP() << "needs root to switch to an ordinary user";
+    }
+    EXPECT_EQ(outcome, Confined::Held);
+    EXPECT_EQ(FileBytes(Path("list")), "new");
+    EXPECT_EQ(ModeOf(Path("list")), 0666);
+}
+
 // A save makes its new file under a hidden name: the list's, a marker and twelve random signs.
 // What a killed save left under such a name goes; everything else stays, however much it looks
 // like one, for it may be the player's own.
