@@ -35,8 +35,8 @@ std::string NewFilePrefix(const std::string& name) {
     return "." + name + std::string(kMarker);
 }
 
-// Whether `found` is a name that a save of `name` makes: the prefix and exactly the random
-// part, nothing before or after.
+// Whether `found` is a new file's name of `prefix`: the prefix and exactly the random part,
+// nothing before or after.
 bool IsNewFileName(std::string_view found, const std::string& prefix) {
     return found.size() == prefix.size() + kRandomLength && found.starts_with(prefix) &&
            found.find_first_not_of(kRandomSigns, prefix.size()) == std::string_view::npos;
