@@ -1,12 +1,14 @@
 // Replacing files whole under the lock of their folder.
 #include "platform/ReplaceFile.h"
 
+#include <array>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
+#include <string_view>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -16,34 +18,65 @@ namespace platform {
 
 namespace {
 
-// What marks a new file of `name`; mkostemp puts six letters or digits after it.
+// A new file of `name` is called "." + name + kMarker + a random part: hidden, and in a form
+// no player would give a file of their own, so that the leftovers of a killed save can be told
+// from everything else in the folder by their name alone.
+constexpr std::string_view kMarker = ".~saving~";
+// Sixty-four signs, so that a random byte picks one of them evenly.
+constexpr std::string_view kRandomSigns =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+static_assert(kRandomSigns.size() == 64);
+constexpr std::size_t kRandomLength = 12;
+// How many random names are tried before a save gives up; with 72 random bits a name is taken
+// only when someone made it on purpose.
+constexpr int kNameTries = 64;
+
 std::string NewFilePrefix(const std::string& name) {
-    return name + ".new-";
+    return "." + name + std::string(kMarker);
 }
 
-bool IsLetterOrDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+// Whether `found` is a new file's name of `prefix`: the prefix and exactly the random part,
+// nothing before or after.
+bool IsNewFileName(std::string_view found, const std::string& prefix) {
+    return found.size() == prefix.size() + kRandomLength && found.starts_with(prefix) &&
+           found.find_first_not_of(kRandomSigns, prefix.size()) == std::string_view::npos;
 }
 
-// Removes what killed saves of `name` left: its new files, and anything made beside them
-// under their names.
+// Removes the new files that killed saves of `name` left, and nothing else.
 void RemoveLeftovers(const FolderLock& folder, const std::string& name) {
+    const int fd = ::openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    DIR* entries = ::fdopendir(fd);
+    if (entries == nullptr) {
+        ::close(fd);
+        return;
+    }
     const std::string prefix = NewFilePrefix(name);
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder.Folder(), error), end;
-         !error && entry != end; entry.increment(error)) {
-        const std::string found = entry->path().filename().native();
-        if (found.size() < prefix.size() + 6 || found.compare(0, prefix.size(), prefix) != 0) {
-            continue;
-        }
-        bool tail = true;
-        for (std::size_t i = prefix.size(); i < prefix.size() + 6; ++i) {
-            tail = tail && IsLetterOrDigit(found[i]);
-        }
-        if (tail) {
-            ::unlinkat(folder.Descriptor(), found.c_str(), 0);
+    while (const dirent* entry = ::readdir(entries)) {
+        if (IsNewFileName(entry->d_name, prefix)) {
+            ::unlinkat(folder.Descriptor(), entry->d_name, 0);
         }
     }
+    ::closedir(entries);
+}
+
+Result<std::string> RandomPart() {
+    std::array<unsigned char, kRandomLength> bytes{};
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t drawn = ::getrandom(bytes.data() + got, bytes.size() - got, 0);
+        if (drawn < 0 && errno != EINTR) {
+            return SystemFailure(errno);
+        }
+        got += drawn > 0 ? static_cast<std::size_t>(drawn) : 0;
+    }
+    std::string part;
+    for (const unsigned char byte : bytes) {
+        part += kRandomSigns[byte % kRandomSigns.size()];
+    }
+    return part;
 }
 
 // A new file beside `name`, made where nothing stood, not even a link.
@@ -52,21 +85,37 @@ struct NewFile {
     std::string name; // within the folder
 };
 
-Result<NewFile> MakeNewFile(const FolderLock& folder, const std::string& name) {
-    std::string path = folder.Folder() + "/" + NewFilePrefix(name) + "XXXXXX";
-    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return SystemFailure(errno);
+// Makes a new file of `name` with `mode`, less what the process's umask takes away.
+Result<NewFile> MakeNewFile(const FolderLock& folder, const std::string& name, mode_t mode) {
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kNameTries && error == EEXIST; ++attempt) {
+        const Result<std::string> random = RandomPart();
+        if (!random) {
+            return random.Error();
+        }
+        std::string made = NewFilePrefix(name) + *random;
+        const int fd = ::openat(folder.Descriptor(), made.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            return NewFile{fd, std::move(made)};
+        }
+        error = errno;
     }
-    return NewFile{fd, path.substr(folder.Folder().size() + 1)};
+    return SystemFailure(error);
 }
 
-// The mode a new file gets where there is no old one to copy it from. The process's mask
-// cannot be read without setting it, so it is put back at once.
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// Gives the new file the old one's owner and group, or its group alone where only that is
+// allowed (a player may give a file to a group they belong to, never to another player).
+// Where neither is allowed the file stays the player's.
+Result<> KeepOwner(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, -1, old.st_gid) == 0) {
+        return Done{};
+    }
+    // EPERM: not allowed; EINVAL: an owner or group this system cannot name here.
+    if (errno == EPERM || errno == EINVAL) {
+        return Done{};
+    }
+    return SystemFailure(errno);
 }
 
 Result<> WriteWhole(int fd, std::string_view bytes) {
@@ -83,14 +132,17 @@ Result<> WriteWhole(int fd, std::string_view bytes) {
     return Done{};
 }
 
-// Gives the new file the old one's owner (where allowed) and mode, then its bytes, and
-// flushes it to the disk.
+// Gives the new file the old one's owner, group and mode, then its bytes, and flushes it to
+// the disk.
 Result<> Fill(int fd, const struct stat* old, std::string_view bytes) {
-    if (old != nullptr && ::fchown(fd, old->st_uid, old->st_gid) != 0) {
-        // Only a privileged player may give a file away; its mode is kept all the same.
-    }
-    if (::fchmod(fd, old != nullptr ? old->st_mode & 07777 : NewFileMode()) != 0) {
-        return SystemFailure(errno);
+    if (old != nullptr) {
+        if (Result<> owned = KeepOwner(fd, *old); !owned) {
+            return owned;
+        }
+        // After the owner: a change of owner clears the set-user and set-group bits.
+        if (::fchmod(fd, old->st_mode & 07777) != 0) {
+            return SystemFailure(errno);
+        }
     }
     if (Result<> written = WriteWhole(fd, bytes); !written) {
         return written;
@@ -158,7 +210,12 @@ Result<> ReplaceFile(const FolderLock& folder, const std::string& name, std::str
     if (hasOld && ::faccessat(folder.Descriptor(), name.c_str(), W_OK, AT_EACCESS) != 0) {
         return SystemFailure(errno);
     }
-    const Result<NewFile> made = MakeNewFile(folder, name);
+    // The umask is left to the kernel, which applies it as it makes the file: reading the
+    // process's mask means setting it, for every thread at once, so a file another thread made
+    // meanwhile would get the wrong mode. A new file therefore keeps exactly the mode the
+    // kernel gave it; a replacement is made with no more than the old file's permissions and
+    // gets the old mode itself once it has the old owner.
+    const Result<NewFile> made = MakeNewFile(folder, name, hasOld ? old.st_mode & 0777 : 0666);
     if (!made) {
         return made.Error();
     }
@@ -181,7 +238,7 @@ Result<> ReplaceFile(const FolderLock& folder, const std::string& name, std::str
 }
 
 Result<std::string> MakeScratchFile(const FolderLock& folder, const std::string& name) {
-    const Result<NewFile> made = MakeNewFile(folder, name);
+    const Result<NewFile> made = MakeNewFile(folder, name, 0600);
     if (!made) {
         return made.Error();
     }

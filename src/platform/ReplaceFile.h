@@ -38,15 +38,18 @@ private:
 };
 
 // Replaces the file `name` of the locked folder with `bytes`. The new file is made beside it,
-// written whole with the old file's mode (and owner, where the system allows), flushed to the
-// disk and renamed over the old one; a link in its place is replaced, never followed. New
-// files that a killed save of `name` left behind are removed first. An old file the player may
-// not write is refused. Any failure (no space, the file-size limit, no permission) removes the
-// new file and leaves the old one as it was.
+// written whole with the old file's owner and group (the group alone where only that is
+// allowed, the player's own where neither is) and then its mode, flushed to the disk and
+// renamed over the old one; a link in its place is replaced, never followed. A file with no
+// old one to replace gets the mode the umask gives. The new files that killed saves of `name`
+// left behind are removed first, and nothing else: they carry a hidden name of a form no
+// player gives a file. An old file the player may not write is refused. Any failure (no space,
+// the file-size limit, no permission) removes the new file and leaves the old one as it was.
 Result<> ReplaceFile(const FolderLock& folder, const std::string& name, std::string_view bytes);
 
-// A new empty file beside `name` in the locked folder, for a writer that can only be given a
-// path; it is removed with any other leftovers by the next ReplaceFile of `name`. Gives its
+// A new empty file beside `name` in the locked folder, readable by the player alone, for a
+// writer that can only be given a path; it is removed with any other leftovers by the next
+// ReplaceFile of `name` (what the writer makes beside it under other names is not). Gives its
 // path.
 Result<std::string> MakeScratchFile(const FolderLock& folder, const std::string& name);
 

@@ -1,6 +1,6 @@
-// Replacing a file whole: the new bytes with the old file's mode and owner, or, whatever goes
-// wrong, the old file byte for byte and nothing left beside it; and a lock that is never held
-// longer than its bound nor kept by a holder that is gone.
+// Replacing a file whole: the new bytes with the old file's mode, owner and group, or,
+// whatever goes wrong, the old file byte for byte and nothing left beside it; and a lock that
+// is never held longer than its bound nor kept by a holder that is gone.
 #include "platform/ReplaceFile.h"
 
 #include "support/Confined.h"
@@ -15,6 +15,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,38 +72,121 @@ TEST_F(ReplaceFile, KeepsTheOldFilesMode) {
     }
 }
 
-TEST_F(ReplaceFile, ANewFileTakesTheModeThePlayerGivesNewFiles) {
-    const mode_t mask = ::umask(027);
-    const platform::Result<> saved = Replace(services.folder, "list", "new");
-    ::umask(mask);
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(ModeOf(Path("list")), 0640);
+// The mask is the process's, shared by all its threads, so a save never sets it, not even to
+// read it: a child that calls umask at all is ended.
+TEST_F(ReplaceFile, ANewFileTakesTheModeTheUmaskGivesAndTheMaskIsNeverSet) {
+    const struct {
+        mode_t mask;
+        mode_t mode;
+    } cases[] = {{027, 0640}, {077, 0600}, {002, 0664}};
+    for (const auto& c : cases) {
+        fs::remove(Path("list"));
+        const mode_t before = ::umask(c.mask);
+        const Confined outcome = Forbidding(SYS_umask, [&] {
+            return Replace(services.folder, "list", "new") && ModeOf(Path("list")) == c.mode;
+        });
+        ::umask(before);
+        if (outcome == Confined::Unavailable) {
+            GTEST_SKIP() << "no system call can be forbidden here";
+        }
+        EXPECT_EQ(outcome, Confined::Held) << std::oct << c.mask;
+    }
 }
 
+// A change of owner clears the set-user and set-group bits, so the mode comes after it.
 TEST_F(ReplaceFile, KeepsTheOldFilesOwnerWhereAllowed) {
     if (::getuid() != 0) {
         GTEST_SKIP() << "only root may give a file to another user";
     }
-    WriteBytes(Path("list"), "old");
-    ASSERT_EQ(::chown(Path("list").c_str(), 65534, 65534), 0);
-    ASSERT_EQ(::chmod(Path("list").c_str(), 0600), 0);
-    ASSERT_TRUE(Replace(services.folder, "list", "new"));
-    struct stat found {};
-    ASSERT_EQ(::stat(Path("list").c_str(), &found), 0);
-    EXPECT_EQ(found.st_uid, 65534U);
-    EXPECT_EQ(found.st_gid, 65534U);
-    EXPECT_EQ(found.st_mode & 07777, 0600U);
+    for (const mode_t mode : {0600, 04755, 02770}) {
+        WriteBytes(Path("list"), "old");
+        ASSERT_EQ(::chown(Path("list").c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(Path("list").c_str(), mode), 0);
+        ASSERT_TRUE(Replace(services.folder, "list", "new"));
+        struct stat found {};
+        ASSERT_EQ(::stat(Path("list").c_str(), &found), 0);
+        EXPECT_EQ(found.st_uid, 65534U);
+        EXPECT_EQ(found.st_gid, 65534U);
+        EXPECT_EQ(found.st_mode & 07777, mode) << std::oct << mode;
+    }
 }
 
-TEST_F(ReplaceFile, RemovesWhatKilledSavesOfTheSameFileLeft) {
-    for (const char* name :
-         {"list", "list.new-Ab12Cd", "list.new-Zz99zz.lock", "list.new-q1W2e3.Xy98Zq",
-          "list.new-abc", "list.bak", "other.new-Ab12Cd"}) {
+// Two players in one group take turns saving a list the group shares: a player may not give
+// the new file to the other, only to the group, and that is what keeps it readable and
+// writable for both.
+TEST_F(ReplaceFile, AListSharedByAGroupStaysSharedWhoeverSaves) {
+    constexpr gid_t kGames = 60100;
+    constexpr uid_t kAlice = 60101;
+    constexpr uid_t kBob = 60102;
+    ASSERT_EQ(::chown(services.folder.c_str(), 0, kGames), 0);
+    ASSERT_EQ(::chmod(services.folder.c_str(), 0775), 0);
+    for (const mode_t mode : {0664, 0660}) {
+        std::string bytes = "alice's first";
+        WriteBytes(Path("list"), bytes);
+        ASSERT_EQ(::chown(Path("list").c_str(), kAlice, kGames), 0);
+        ASSERT_EQ(::chmod(Path("list").c_str(), mode), 0);
+        for (const uid_t player : {kBob, kAlice, kBob}) {
+            const std::string saved = "saved by " + std::to_string(player);
+            const Confined outcome = AsUser(player, player, {player, kGames}, [&] {
+                return FileBytes(Path("list")) == bytes && Replace(services.folder, "list", saved);
+            });
+            if (outcome == Confined::Unavailable) {
+                GTEST_SKIP() << "needs root to switch to an ordinary user";
+            }
+            ASSERT_EQ(outcome, Confined::Held) << std::oct << mode << std::dec << " " << saved;
+            bytes = saved;
+            struct stat found {};
+            ASSERT_EQ(::stat(Path("list").c_str(), &found), 0);
+            EXPECT_EQ(found.st_uid, player);
+            EXPECT_EQ(found.st_gid, kGames) << saved;
+            EXPECT_EQ(found.st_mode & 07777, mode) << saved;
+        }
+    }
+}
+
+// A player who may give the new file neither the old owner nor the old group still saves a
+// list open to everyone; it stays open to everyone.
+TEST_F(ReplaceFile, AListOpenToEveryoneIsSavedByAnyone) {
+    fs::permissions(services.folder, fs::perms::all);
+    WriteBytes(Path("list"), "old");
+    ASSERT_EQ(::chmod(Path("list").c_str(), 0666), 0);
+    const Confined outcome =
+        AsOrdinaryUser([&] { return static_cast<bool>(Replace(services.folder, "list", "new")); });
+    if (outcome == Confined::Unavailable) {
+        GTEST_SKIP() << "needs root to switch to an ordinary user";
+    }
+    EXPECT_EQ(outcome, Confined::Held);
+    EXPECT_EQ(FileBytes(Path("list")), "new");
+    EXPECT_EQ(ModeOf(Path("list")), 0666);
+}
+
+// A save makes its new file under a hidden name: the list's, a marker and twelve random signs.
+// What a killed save left under such a name goes; everything else stays, however much it looks
+// like one, for it may be the player's own.
+TEST_F(ReplaceFile, RemovesOnlyWhatKilledSavesOfTheSameFileLeft) {
+    const std::string list = "VOKSKF03.HGH";
+    const std::string leftover = "." + list + ".~saving~";
+    const std::vector<std::string> kept = {
+        list,
+        list + ".new-backup",
+        list + ".new-abc123.keep",
+        list + ".new-Ab12Cd",
+        leftover + "Ab12Cd-_34X",
+        leftover + "Ab12Cd-_34XyZ",
+        leftover + "Ab12Cd-_34X!",
+        leftover + "Ab12Cd-_34Xy.keep",
+        "x" + leftover + "Ab12Cd-_34Xy",
+        ".VokSkf.ini.~saving~Ab12Cd-_34Xy",
+        "VokSkf.ini.new-backup",
+    };
+    for (const std::string& name : kept) {
         WriteBytes(Path(name), "x");
     }
-    ASSERT_TRUE(Replace(services.folder, "list", "new"));
-    EXPECT_EQ(FolderNames(services.folder),
-              (std::vector<std::string>{"list", "list.bak", "list.new-abc", "other.new-Ab12Cd"}));
+    WriteBytes(Path(leftover + "Ab12Cd-_34Xy"), "x");
+    ASSERT_TRUE(Replace(services.folder, list, "new"));
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderNames(services.folder), expected);
 }
 
 // Each way a save can fail leaves the old file whole, nothing beside it, and says why.

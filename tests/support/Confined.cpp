@@ -1,14 +1,19 @@
-// Child processes with a disk of their own or an ordinary user.
+// Child processes with a disk of their own, another user or a forbidden system call.
 #include "support/Confined.h"
 
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <grp.h>
+#include <iterator>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -88,11 +93,35 @@ void FillDisk(const std::string& folder) {
     ::close(fd);
 }
 
-Confined AsOrdinaryUser(const std::function<bool()>& check) {
+Confined AsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups,
+                const std::function<bool()>& check) {
     return InChild([&] {
-        constexpr uid_t kNobody = 65534;
-        if (::getuid() != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
-            ::setuid(kNobody) != 0) {
+        if (::getuid() != 0 || ::setgroups(groups.size(), groups.data()) != 0 ||
+            ::setgid(gid) != 0 || ::setuid(uid) != 0) {
+            return kUnavailable;
+        }
+        return check() ? 0 : 1;
+    });
+}
+
+Confined AsOrdinaryUser(const std::function<bool()>& check) {
+    constexpr uid_t kNobody = 65534;
+    return AsUser(kNobody, kNobody, {}, check);
+}
+
+Confined Forbidding(long call, const std::function<bool()>& check) {
+    return InChild([&] {
+        // The call's number alone decides, whatever the calling convention: a test has no
+        // use for the calls of another one.
+        sock_filter rules[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(rules)), rules};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
             return kUnavailable;
         }
         return check() ? 0 : 1;
