@@ -6,6 +6,7 @@
 #include "platform/ReplaceFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -108,12 +109,19 @@ std::vector<HighScoreEntry> ParseHighScores(const std::string& bytes) {
     return ReadHighScores(in);
 }
 
-// The list on disk as a save finds it: nothing there, or something that is no list file (a
-// pipe, a device, a link to nothing), gives no places and is replaced; a regular file that
-// cannot be read is a failure, so that its places are never lost.
+// The list on disk as a save finds it: nothing there, not even behind a link, gives no places,
+// and so does something that is no list file (a pipe, a device, a folder), which is replaced.
+// A list that cannot be looked at or read (a failing disk, a network folder gone stale, no
+// permission) is a failure, so that its places are never taken for an empty list and lost.
 platform::Result<std::vector<HighScoreEntry>> ReadListBeforeSave(const std::string& path) {
     struct stat found {};
-    if (::stat(path.c_str(), &found) != 0 || !S_ISREG(found.st_mode)) {
+    if (::stat(path.c_str(), &found) != 0) {
+        if (errno == ENOENT) {
+            return std::vector<HighScoreEntry>{};
+        }
+        return platform::SystemFailure(errno);
+    }
+    if (!S_ISREG(found.st_mode)) {
         return std::vector<HighScoreEntry>{};
     }
     const platform::Result<std::string> bytes = platform::ReadRegularFile(path, kMaxHighScoreFile);
@@ -187,8 +195,7 @@ int16_t HighScorePlace(const std::vector<HighScoreEntry>& places, int16_t score)
     return 0;
 }
 
-platform::Result<> SaveHighScoreFile(const std::string& fileName,
-                                     const std::optional<HighScoreEntry>& newEntry) {
+platform::Result<> SaveHighScoreFile(const std::string& fileName, const HighScoreEntry& newEntry) {
     const std::string& programFolder = platform::services().programFolder;
     platform::Result<platform::FolderLock> folder =
         platform::FolderLock::Take(programFolder.empty() ? "." : programFolder);
@@ -201,11 +208,9 @@ platform::Result<> SaveHighScoreFile(const std::string& fileName,
         return places.Error();
     }
     places->resize(static_cast<std::size_t>(kHighScorePlaces), {kNeverSetScore, kNeverSetName});
-    if (newEntry) {
-        if (const int16_t k = HighScorePlace(*places, ScoreValue(newEntry->Score)); k != 0) {
-            places->insert(places->begin() + (k - 1), *newEntry);
-            places->pop_back();
-        }
+    if (const int16_t k = HighScorePlace(*places, ScoreValue(newEntry.Score)); k != 0) {
+        places->insert(places->begin() + (k - 1), newEntry);
+        places->pop_back();
     }
     std::string bytes;
     for (const HighScoreEntry& place : *places) {

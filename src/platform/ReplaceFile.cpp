@@ -202,9 +202,13 @@ FolderLock::~FolderLock() {
 Result<> ReplaceFile(const FolderLock& folder, const std::string& name, std::string_view bytes) {
     RemoveLeftovers(folder, name);
     struct stat old {};
-    const bool hasOld =
-        ::fstatat(folder.Descriptor(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(old.st_mode);
+    bool hasOld = false;
+    if (::fstatat(folder.Descriptor(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+        hasOld = S_ISREG(old.st_mode);
+    } else if (errno != ENOENT) {
+        // What cannot be looked at may still be there: it is not given up for lost.
+        return SystemFailure(errno);
+    }
     // The rename needs only the folder's permission: a file the player may not write is not
     // theirs to replace.
     if (hasOld && ::faccessat(folder.Descriptor(), name.c_str(), W_OK, AT_EACCESS) != 0) {

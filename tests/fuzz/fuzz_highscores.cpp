@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -39,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     Check(ReadHighScoreFile("SKF01.HGH") == places);
-    Check(static_cast<bool>(SaveHighScoreFile("SKF01.HGH", std::nullopt)));
+    // A score that earns no place: the list is written again as it was read.
+    const HighScoreEntry placeless{ScoreText(std::numeric_limits<int16_t>::min()), "Nobody"};
+    Check(static_cast<bool>(SaveHighScoreFile("SKF01.HGH", placeless)));
     // Places the file did not fill are written as never set, and read back in the form every
     // score takes when read.
     std::vector<HighScoreEntry> padded = places;

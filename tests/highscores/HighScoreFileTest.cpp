@@ -195,7 +195,7 @@ TEST_F(HighScoreFiles, AListLargerThanAnyTheGameWritesIsNotRead) {
 TEST_F(HighScoreFiles, ANewListIsTwentyLinesEndingInCrLf) {
     ASSERT_TRUE(SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 120", "Ann"}));
     EXPECT_EQ(FileBytes(Path("SKF01.HGH")), Padded(" 120\r\nAnn\r\n", 1));
-    ASSERT_TRUE(SaveHighScoreFile("VOKSKF02.HGH", std::nullopt));
+    ASSERT_TRUE(SaveHighScoreFile("VOKSKF02.HGH", HighScoreEntry{" 0", "Nobody"}));
     EXPECT_EQ(FileBytes(Path("VOKSKF02.HGH")), Padded("", 0));
 }
 
@@ -369,6 +369,34 @@ TEST_F(HighScoreFiles, WhatStandsInPlaceOfTheListIsReadAtOnceAndNeverWrittenThro
     }
 }
 
+// A list is absent only when there is none: whatever keeps the save from looking at it (here
+// links the system will not follow; a failing disk or a stale network folder alike) refuses the
+// save with the system's reason and leaves the folder as it was.
+TEST_F(HighScoreFiles, AListThatCannotBeLookedAtIsNeverTakenForAnEmptyOne) {
+    struct Case {
+        const char* target;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"SKF01.HGH", "Too many levels of symbolic links"},
+        {"elsewhere.txt/SKF01.HGH", "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        TestServices fresh;
+        WriteBytes(fresh.folder + "/elsewhere.txt", "not a folder\n");
+        std::filesystem::create_symlink(c.target, fresh.folder + "/SKF01.HGH");
+        const platform::Result<> saved =
+            SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 5", "Ann"});
+        ASSERT_FALSE(saved) << c.target;
+        EXPECT_EQ(saved.Reason(), c.reason);
+        EXPECT_EQ(std::filesystem::read_symlink(fresh.folder + "/SKF01.HGH"), c.target);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fresh.folder),
+                                std::filesystem::directory_iterator()),
+                  2)
+            << c.target << ": nothing made beside the list";
+    }
+}
+
 TEST_F(HighScoreFiles, AWriteThatFailsHalfWayLeavesTheOldListWhole) {
     WriteBytes(Path("SKF01.HGH"), FullList());
     // Room for a few places only: the new list runs out of space part of the way through.
@@ -442,7 +470,7 @@ TEST_F(HighScoreFiles, SavesKilledAtAnyMomentLeaveAWholeListAndNothingAfterTheNe
         ASSERT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 20) << "round " << round;
         ASSERT_TRUE(bytes.ends_with("\r\n")) << "round " << round;
     }
-    ASSERT_TRUE(SaveHighScoreFile("SKF01.HGH", std::nullopt));
+    ASSERT_TRUE(SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 0", "Nobody"}));
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"SKF01.HGH"});
 }
 

@@ -237,14 +237,34 @@ private Q_SLOTS:
                  " 100\r\nP1\r\n 95\r\nBo\r\n 90\r\nP2\r\n 80\r\nP3\r\n" + NeverSet(6));
     }
 
-    void closingWithoutANameBoxRewritesTheList() {
-        std::ofstream(services->folder + "/SKF01.HGH", std::ios::binary)
-            << "120\r\nAnn\r\n  7\r\nBo, Cy\r\n";
+    // Closing a list that gained no entry leaves the folder as it was, so that a look never
+    // fails where the player may not write: a list on disk, a list without a file, and a score
+    // that earned no place.
+    void lookingAtAListWritesNothing() {
+        const std::string onDisk = "120\r\nAnn\r\n  7\r\nBo, Cy\r\n";
+        std::ofstream(services->folder + "/SKF01.HGH", std::ios::binary) << onDisk;
+        std::filesystem::last_write_time(services->folder + "/SKF01.HGH",
+                                         std::filesystem::file_time_type());
         ShowHighScores("SKF01.HGH");
         QVERIFY(KeysActIn(Window()));
         QTest::keyClick(&Window(), Qt::Key_Space);
         QCOMPARE(frmHighScores::Loaded(), nullptr);
-        QCOMPARE(FileBytes("SKF01.HGH"), " 120\r\nAnn\r\n 7\r\nBo, Cy\r\n" + NeverSet(8));
+        FinishUnloading();
+
+        ShowHighScores("VOKSKF01.HGH");
+        Close();
+        FinishUnloading();
+        AddHighScore(0, "RUROZA02.HGH");
+        QVERIFY(Window().txtAddName->isHidden());
+        Close();
+
+        QCOMPARE(FileBytes("SKF01.HGH"), onDisk);
+        QCOMPARE(std::filesystem::last_write_time(services->folder + "/SKF01.HGH"),
+                 std::filesystem::file_time_type());
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(services->folder),
+                               std::filesystem::directory_iterator()),
+                 1);
+        QVERIFY(services->messages.shown.empty());
     }
 
     void anEmptyNameIsWrittenAsAnEmptyLine() {
@@ -331,7 +351,7 @@ private Q_SLOTS:
                  " 150\r\nAnn\r\n" + ListFile({100, 90, 80, 70, 60, 50, 40, 30, 20}));
 
         Close();
-        QCOMPARE(FileBytes("RUROZA01.HGH"), NeverSet(10));
+        QVERIFY(!std::filesystem::exists(services->folder + "/RUROZA01.HGH"));
     }
 
     void aShortFileNeverKeepsTheEntriesOfAnotherList() {
@@ -344,7 +364,7 @@ private Q_SLOTS:
         QCOMPARE(Scores(), QStringList({" 7", " 6", " 5", "0", "0", "0", "0", "0", "0", "0"}));
         QCOMPARE(Names()[3], QStringLiteral("- - - "));
         Close();
-        QCOMPARE(FileBytes("VOKSKF04.HGH"), " 7\r\nAnn\r\n 6\r\nBo\r\n 5\r\nCy\r\n" + NeverSet(7));
+        QCOMPARE(FileBytes("VOKSKF04.HGH"), " 7\r\nAnn\r\n 6\r\nBo\r\n 5\r\nCy\r\n 4\r\n");
     }
 
     void losingTheFocusInsideTheWindowCommitsTheName() {
@@ -367,7 +387,7 @@ private Q_SLOTS:
         MessagesThatShowAList messages;
         platform::services().messages = &messages;
         std::filesystem::create_directory(services->folder + "/SKF01.HGH");
-        ShowHighScores("SKF01.HGH");
+        AddHighScore(50, "SKF01.HGH");
         frmHighScores* failing = &Window();
         QTest::mouseClick(failing->imgClose, Qt::LeftButton);
         QCOMPARE(messages.shown, std::vector<std::string>{kFailure + services->folder +

@@ -6,7 +6,6 @@
 #include "platform/Platform.h"
 
 #include <QFile>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -30,9 +29,7 @@ void ShowHighScores(const std::string& fileName) {
     if (!form.txtAddName->isHidden()) {
         form.txtAddName_LostFocus();
     }
-    if (form.NewPlace != 0) {
-        SaveHighScores();
-    }
+    SaveHighScores();
     for (int16_t k = 1; k <= kHighScorePlaces; ++k) {
         form.lblScore(k)->setText(QString::fromLatin1(kNeverSetScore));
         form.lblName(k)->setText(QString::fromLatin1(kNeverSetName));
@@ -48,15 +45,14 @@ void ShowHighScores(const std::string& fileName) {
 
 void SaveHighScores() {
     frmHighScores* form = frmHighScores::Loaded();
-    if (form == nullptr) {
+    // Only a new entry is saved: looking at a list leaves the folder as it was, also where the
+    // player may not write it.
+    if (form == nullptr || form->NewPlace == 0) {
         return;
     }
-    std::optional<HighScoreEntry> newEntry;
-    if (form->NewPlace != 0) {
-        newEntry = HighScoreEntry{ToCp1252(form->lblScore(form->NewPlace)->text()),
+    const HighScoreEntry newEntry{ToCp1252(form->lblScore(form->NewPlace)->text()),
                                   ToCp1252(form->lblName(form->NewPlace)->text())};
-        form->NewPlace = 0;
-    }
+    form->NewPlace = 0;
     const std::string fileName = form->txtFilename->text().toStdString();
     const platform::Result<> saved = SaveHighScoreFile(fileName, newEntry);
     if (!saved) {

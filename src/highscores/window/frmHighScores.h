@@ -32,7 +32,7 @@ public:
     // Never shown: the name of the list file the window shows.
     QLineEdit* txtFilename;
     // The place of the score entered since the list was read, 0 for none: the save puts that
-    // entry into the list as it then stands on disk.
+    // entry into the list as it then stands on disk, and a list with none is not written.
     int16_t NewPlace = 0;
     PictureBox* imgClose;
 
