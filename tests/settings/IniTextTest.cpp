@@ -110,6 +110,7 @@ TEST(IniText, TheReaderTakesTheLastLineOfAKeyInTheSection) {
         {"[Settings]\nSkin=1\n[Settings]\nSkin=2\n", "2"},
         {"\xEF\xBB\xBF [ Settings ] \r\n\t Skin \t= 1 \r\n", "1"},
         {"[Settings]\nSkin=1", "1"},
+        {"[Settings]\r\nSkin=1\r", "1"},
         {"[Settings]\nSkin=1 ; dark blue\n", "1 ; dark blue"},
         {"[Settings]\nSkin=a=b\n", "a=b"},
         {"[Settings]\nSkin=\n", ""},
