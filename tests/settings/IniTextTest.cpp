@@ -41,7 +41,7 @@ std::string Shown(const std::string& bytes) {
     return shown;
 }
 
-TEST(IniText, ASaveChangesOnlyTheLinesOfTheSixValues) {
+TEST(SettingsText, ASaveChangesOnlyTheLinesOfTheSixValues) {
     struct Case {
         const char* what;
         std::string old, expected;
@@ -99,7 +99,7 @@ TEST(IniText, ASaveChangesOnlyTheLinesOfTheSixValues) {
     }
 }
 
-TEST(IniText, TheReaderTakesTheLastLineOfAKeyInTheSection) {
+TEST(SettingsText, TheReaderTakesTheLastLineOfAKeyInTheSection) {
     struct Case {
         std::string text;
         std::optional<std::string> skin;
