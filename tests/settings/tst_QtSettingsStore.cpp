@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
