@@ -71,10 +71,13 @@ bool OwnMounts() {
 } // namespace
 
 Confined OnSmallDisk(const std::string& folder, std::size_t bytes,
-                     const std::function<bool()>& check) {
+                     const std::function<bool()>& check, std::size_t inodes) {
     return InChild([&] {
-        const std::string size = "size=" + std::to_string(bytes);
-        if (!OwnMounts() || ::mount("none", folder.c_str(), "tmpfs", 0, size.c_str()) != 0) {
+        std::string options = "size=" + std::to_string(bytes);
+        if (inodes != 0) {
+            options += ",nr_inodes=" + std::to_string(inodes);
+        }
+        if (!OwnMounts() || ::mount("none", folder.c_str(), "tmpfs", 0, options.c_str()) != 0) {
             return kUnavailable;
         }
         return check() ? 0 : 1;

@@ -12,10 +12,10 @@
 enum class Confined { Held, Failed, Unavailable };
 
 // Runs `check` in a child process in which `folder` is a new, empty memory disk of `bytes`
-// bytes, mounted where only that child sees it. Unavailable where the system allows no such
-// mount.
+// bytes, with room for `inodes` files and folders (0: the system's own number), mounted where
+// only that child sees it. Unavailable where the system allows no such mount.
 Confined OnSmallDisk(const std::string& folder, std::size_t bytes,
-                     const std::function<bool()>& check);
+                     const std::function<bool()>& check, std::size_t inodes = 0);
 
 // Fills the disk that holds `folder` until no byte more fits.
 void FillDisk(const std::string& folder);
