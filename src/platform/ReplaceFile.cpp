@@ -160,7 +160,7 @@ Result<FolderLock> FolderLock::Take(const std::string& folder, int waitMs) {
     if (fd < 0) {
         return SystemFailure(errno);
     }
-    FolderLock lock(folder, fd);
+    FolderLock lock(fd);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     // The lock is asked for without waiting and asked again after a short sleep, so that the
     // wait can never run past its bound.
@@ -179,15 +179,13 @@ Result<FolderLock> FolderLock::Take(const std::string& folder, int waitMs) {
     return lock;
 }
 
-FolderLock::FolderLock(FolderLock&& other) noexcept
-    : folder_(std::move(other.folder_)), fd_(std::exchange(other.fd_, -1)) {}
+FolderLock::FolderLock(FolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0) {
             ::close(fd_);
         }
-        folder_ = std::move(other.folder_);
         fd_ = std::exchange(other.fd_, -1);
     }
     return *this;
@@ -239,15 +237,6 @@ Result<> ReplaceFile(const FolderLock& folder, const std::string& name, std::str
     // is in place either way, so a folder that cannot be flushed does not fail the save.
     (void)::fsync(folder.Descriptor());
     return Done{};
-}
-
-Result<std::string> MakeScratchFile(const FolderLock& folder, const std::string& name) {
-    const Result<NewFile> made = MakeNewFile(folder, name, 0600);
-    if (!made) {
-        return made.Error();
-    }
-    ::close(made->fd);
-    return folder.Folder() + "/" + made->name;
 }
 
 } // namespace platform

@@ -27,13 +27,11 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
-    const std::string& Folder() const { return folder_; }
     // The open folder, for work relative to it.
     int Descriptor() const { return fd_; }
 
 private:
-    FolderLock(std::string folder, int fd) : folder_(std::move(folder)), fd_(fd) {}
-    std::string folder_;
+    explicit FolderLock(int fd) : fd_(fd) {}
     int fd_ = -1;
 };
 
@@ -46,11 +44,5 @@ private:
 // player gives a file. An old file the player may not write is refused. Any failure (no space,
 // the file-size limit, no permission) removes the new file and leaves the old one as it was.
 Result<> ReplaceFile(const FolderLock& folder, const std::string& name, std::string_view bytes);
-
-// A new empty file beside `name` in the locked folder, readable by the player alone, for a
-// writer that can only be given a path; it is removed with any other leftovers by the next
-// ReplaceFile of `name` (what the writer makes beside it under other names is not). Gives its
-// path.
-Result<std::string> MakeScratchFile(const FolderLock& folder, const std::string& name);
 
 } // namespace platform

@@ -64,21 +64,10 @@ const std::string* ValueOf(const IniValues& values, std::string_view key) {
     return found == values.end() ? nullptr : &found->second;
 }
 
-std::string_view FirstEnding(std::string_view text, const std::vector<IniLine>& lines) {
-    for (const IniLine& line : lines) {
-        if (line.ending != line.end) {
-            return text.substr(line.ending, line.end - line.ending);
-        }
-    }
-    return "\n";
-}
-
 } // namespace
 
-std::vector<IniLine> SplitIniLines(std::string_view text) {
-    std::vector<IniLine> lines;
-    std::size_t begin =
-        text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+void ForEachIniLine(std::string_view text, const std::function<void(const IniLine&)>& visit) {
+    std::size_t begin = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     while (begin < text.size()) {
         const std::size_t feed = text.find('\n', begin);
         const std::size_t end = feed == std::string_view::npos ? text.size() : feed + 1;
@@ -90,50 +79,52 @@ std::vector<IniLine> SplitIniLines(std::string_view text) {
         line.begin = begin;
         line.ending = ending;
         line.end = end;
-        lines.push_back(line);
+        visit(line);
         begin = end;
     }
-    return lines;
 }
 
 std::optional<std::string> ReadIniValue(std::string_view text, std::string_view section,
                                         std::string_view key) {
     std::optional<std::string> found;
     SectionTracker tracker(section);
-    for (const IniLine& line : SplitIniLines(text)) {
+    ForEachIniLine(text, [&](const IniLine& line) {
         if (tracker.Take(line) && line.kind == IniLineKind::Key && line.name == key) {
             found = std::string(line.value);
         }
-    }
+    });
     return found;
 }
 
 std::string EditIniValues(std::string_view text, std::string_view section,
                           const IniValues& values) {
-    const std::vector<IniLine> lines = SplitIniLines(text);
-    const std::string_view ending = FirstEnding(text, lines);
-    // Which lines are replaced, which keys are there already, and after which line the
-    // others go.
-    std::vector<bool> replaced(lines.size(), false);
+    // A first walk finds the ending that added lines take (the first line's), which keys are
+    // there already, and after which line the others go.
+    std::optional<std::string_view> firstEnding;
     std::vector<bool> present(values.size(), false);
-    std::optional<std::size_t> addAfter;
-    SectionTracker tracker(section);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const IniLine& line = lines[i];
-        if (!tracker.Take(line)) {
-            continue;
+    std::optional<std::size_t> addAfter; // the line's end
+    IniLine last;
+    bool anyLine = false;
+    SectionTracker finder(section);
+    ForEachIniLine(text, [&](const IniLine& line) {
+        if (!firstEnding && line.ending != line.end) {
+            firstEnding = text.substr(line.ending, line.end - line.ending);
+        }
+        last = line;
+        anyLine = true;
+        if (!finder.Take(line)) {
+            return;
         }
         if (line.kind == IniLineKind::Header || line.kind == IniLineKind::Key ||
             line.kind == IniLineKind::Text) {
-            addAfter = i;
+            addAfter = line.end;
         }
         for (std::size_t k = 0; k < values.size(); ++k) {
-            if (line.kind == IniLineKind::Key && line.name == values[k].first) {
-                replaced[i] = true;
-                present[k] = true;
-            }
+            present[k] =
+                present[k] || (line.kind == IniLineKind::Key && line.name == values[k].first);
         }
-    }
+    });
+    const std::string_view ending = firstEnding.value_or("\n");
     std::string missing;
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (!present[k]) {
@@ -141,23 +132,27 @@ std::string EditIniValues(std::string_view text, std::string_view section,
         }
     }
 
-    std::string edited(text.substr(0, lines.empty() ? text.size() : lines.front().begin));
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const IniLine& line = lines[i];
-        if (replaced[i]) {
-            edited.append(line.name).append("=").append(*ValueOf(values, line.name));
+    // The second walk writes the text: every line as it was, but the values' own lines.
+    std::string edited(text.starts_with(kByteOrderMark) ? kByteOrderMark : "");
+    SectionTracker writer(section);
+    ForEachIniLine(text, [&](const IniLine& line) {
+        const bool inside = writer.Take(line);
+        const std::string* value =
+            inside && line.kind == IniLineKind::Key ? ValueOf(values, line.name) : nullptr;
+        if (value != nullptr) {
+            edited.append(line.name).append("=").append(*value);
             edited.append(text.substr(line.ending, line.end - line.ending));
         } else {
             edited.append(text.substr(line.begin, line.end - line.begin));
         }
-        if (addAfter == i && !missing.empty()) {
+        if (addAfter == line.end && !missing.empty()) {
             edited.append(line.ending == line.end ? ending : "").append(missing);
         }
-    }
+    });
     if (!addAfter) {
-        if (!lines.empty()) {
-            edited.append(lines.back().ending == lines.back().end ? ending : "");
-            edited.append(lines.back().kind == IniLineKind::Blank ? "" : ending);
+        if (anyLine) {
+            edited.append(last.ending == last.end ? ending : "");
+            edited.append(last.kind == IniLineKind::Blank ? "" : ending);
         }
         edited.append("[").append(section).append("]").append(ending).append(missing);
     }

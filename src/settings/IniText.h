@@ -27,6 +27,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,8 +50,9 @@ struct IniLine {
 // line break.
 using IniValues = std::vector<std::pair<std::string, std::string>>;
 
-// The lines of `text`, in order; the views point into `text`.
-std::vector<IniLine> SplitIniLines(std::string_view text);
+// Hands each line of `text` to `visit`, in order; the views point into `text`. Nothing is kept
+// per line, so even a file of a million empty lines costs no memory to walk.
+void ForEachIniLine(std::string_view text, const std::function<void(const IniLine&)>& visit);
 
 // The value of `key` in `section`; nothing when no section of that name holds the key.
 std::optional<std::string> ReadIniValue(std::string_view text, std::string_view section,

@@ -1,4 +1,4 @@
-// Finding, reading and editing the settings file.
+// Finding, reading and editing the settings file, and the settings store made of it.
 #include "settings/SettingsFile.h"
 
 #include "platform/ProgramFolder.h"
@@ -153,4 +153,19 @@ platform::Result<> SaveSettingsFile(const std::string& path, const std::string& 
         return platform::SystemFailure(EFBIG);
     }
     return platform::ReplaceFile(*folder, file->name, text);
+}
+
+std::string SettingsFileStore::FileName(const std::string& app) {
+    return SettingsFilePath(app);
+}
+
+std::string SettingsFileStore::GetSetting(const std::string& app, const std::string& section,
+                                          const std::string& key, const std::string& defaultText) {
+    return ReadIniValue(ReadSettingsText(SettingsFilePath(app)), section, key)
+        .value_or(defaultText);
+}
+
+platform::Result<> SettingsFileStore::SaveValues(const std::string& app, const std::string& section,
+                                                 const Values& values) {
+    return SaveSettingsFile(SettingsFilePath(app), section, values, lockWaitMs_);
 }

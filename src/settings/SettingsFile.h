@@ -3,6 +3,8 @@
 // assumed to be UTF-8, and links on the way to it are followed by the system, never by text.
 #pragma once
 
+#include "platform/Platform.h"
+#include "platform/ReplaceFile.h"
 #include "platform/Result.h"
 #include "settings/IniText.h"
 
@@ -28,3 +30,22 @@ std::string ReadSettingsText(const std::string& path);
 // failed and leaves the old file as it was.
 platform::Result<> SaveSettingsFile(const std::string& path, const std::string& section,
                                     const IniValues& values, int lockWaitMs);
+
+// The game's settings store: "<app>.ini" in the user's configuration folder, read and edited
+// as above.
+class SettingsFileStore : public platform::SettingsStore {
+public:
+    // `lockWaitMs`: how long a save waits for another copy of the game that is saving.
+    explicit SettingsFileStore(int lockWaitMs = platform::kSaveWaitMs) : lockWaitMs_(lockWaitMs) {}
+    // A missing file, or one that is not a regular file or is too large, reads as holding
+    // nothing.
+    std::string GetSetting(const std::string& app, const std::string& section,
+                           const std::string& key, const std::string& defaultText) override;
+    platform::Result<> SaveValues(const std::string& app, const std::string& section,
+                                  const Values& values) override;
+    // The file's name as the system gives it: bytes, not necessarily UTF-8.
+    std::string FileName(const std::string& app) override;
+
+private:
+    int lockWaitMs_;
+};

@@ -1,9 +1,9 @@
 // The program's entry point: the Qt application with the platform services of the game.
 #include "platform/ProgramFolder.h"
 #include "platform/qt/QtServices.h"
-#include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtSoundModule.h"
 #include "platform/qt/QtSoundPlayer.h"
+#include "settings/SettingsFile.h"
 #include "window/basMain.h"
 #include "window/frmMain.h"
 
@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     InstallToolkitFonts();
     QtEventPump pump;
     QtMessageBoxes messages;
-    QtSettingsStore settings;
+    SettingsFileStore settings;
     QtWebBrowser web;
     platform::Services& services = platform::services();
     services.pump = &pump;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@ constexpr std::string_view kSection = "Settings";
 std::string OtherLines(std::string_view text, const IniValues& values) {
     std::string kept;
     bool inside = false;
-    for (const IniLine& line : SplitIniLines(text)) {
+    ForEachIniLine(text, [&](const IniLine& line) {
         if (line.kind == IniLineKind::Header) {
             inside = line.name == kSection;
         }
@@ -32,14 +33,19 @@ std::string OtherLines(std::string_view text, const IniValues& values) {
         if (!ours) {
             kept.append(text.substr(line.begin, line.end - line.begin));
         }
-    }
+    });
     return kept;
 }
 
 // What comes before the first line: a byte-order mark, or the whole text when it has no line.
 std::string_view Preamble(std::string_view text) {
-    const std::vector<IniLine> lines = SplitIniLines(text);
-    return text.substr(0, lines.empty() ? text.size() : lines.front().begin);
+    std::optional<std::size_t> first;
+    ForEachIniLine(text, [&](const IniLine& line) {
+        if (!first) {
+            first = line.begin;
+        }
+    });
+    return text.substr(0, first.value_or(text.size()));
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // byte, its mode and the links the player made to it, found where the system finds it, never
 // waiting long on another save, and saying truly whether it worked and, if not, why.
 #include "platform/ReplaceFile.h"
-#include "platform/qt/QtSettingsStore.h"
 #include "settings/IniText.h"
+#include "settings/SettingsFile.h"
 #include "support/Confined.h"
 #include "support/TimeLimit.h"
 
@@ -90,7 +90,7 @@ bool HoldsAllSix(const QByteArray& text) {
 }
 
 platform::Result<> Save(int lockWaitMs = 200) {
-    return QtSettingsStore(lockWaitMs).SaveValues("VokSkf", "Settings", kSix);
+    return SettingsFileStore(lockWaitMs).SaveValues("VokSkf", "Settings", kSix);
 }
 
 // A save that must fail for `reason`.
@@ -120,7 +120,7 @@ void FillInodes(const std::string& folder) {
 
 } // namespace
 
-class tst_QtSettingsStore : public QObject {
+class tst_SettingsFileStore : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() {
@@ -140,7 +140,7 @@ private Q_SLOTS:
     void cleanupTestCase() { qputenv("HOME", home); }
 
     void savesAllSixInOneFile() {
-        QtSettingsStore store(200);
+        SettingsFileStore store(200);
         QCOMPARE(store.GetSetting("VokSkf", "Settings", "Difficulty", "2"), std::string("2"));
         QVERIFY(store.SaveValues("VokSkf", "Settings", kSix));
         QCOMPARE(FileText(iniPath), "[Settings]\n" + kSixLines);
@@ -163,9 +163,9 @@ private Q_SLOTS:
                  "\xEF\xBB\xBF; mine\r\n[My Section]\r\nraw=a;b\r\na=1\r\na=2\r\n"
                  "name=Gr\xFC\xDF\r\n[Settings]\r\nSkin=3\r\nMine=yes\r\nFromLanguage=5\r\n"
                  "ToLanguage=1\r\nGameType=3\r\nDifficulty=4\r\nSound=0\r\n");
-        QCOMPARE(QtSettingsStore(200).GetSetting("VokSkf", "Settings", "Skin", "2"),
+        QCOMPARE(SettingsFileStore(200).GetSetting("VokSkf", "Settings", "Skin", "2"),
                  std::string("3"));
-        QCOMPARE(QtSettingsStore(200).GetSetting("VokSkf", "My Section", "raw", ""),
+        QCOMPARE(SettingsFileStore(200).GetSetting("VokSkf", "My Section", "raw", ""),
                  std::string("a;b"));
     }
 
@@ -260,7 +260,7 @@ private Q_SLOTS:
         for (qsizetype i = 0; i + 1 < links.size(); i += 2) {
             QVERIFY(IsLink(at(links[i])));
         }
-        QCOMPARE(QtSettingsStore(200).GetSetting("VokSkf", "Settings", "Difficulty", "2"),
+        QCOMPARE(SettingsFileStore(200).GetSetting("VokSkf", "Settings", "Difficulty", "2"),
                  std::string("4"));
     }
 
@@ -293,7 +293,7 @@ private Q_SLOTS:
                 qputenv(variable, value);
             }
         }
-        QCOMPARE(QtSettingsStore(200).FileName("VokSkf"), name);
+        QCOMPARE(SettingsFileStore(200).FileName("VokSkf"), name);
     }
 
     // A new user's first save makes the folders it needs, open to the user alone.
@@ -385,7 +385,7 @@ private Q_SLOTS:
                 char byte = 0;
                 (void)!::read(start[0], &byte, 1); // returns when the parent lets all go
                 const bool saved = static_cast<bool>(
-                    QtSettingsStore().SaveValues("VokSkf", "Settings", valuesOf(copy)));
+                    SettingsFileStore().SaveValues("VokSkf", "Settings", valuesOf(copy)));
                 ::_exit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
             }
             copies.push_back(child);
@@ -455,7 +455,7 @@ private Q_SLOTS:
             QVERIFY(WriteText(iniPath, huge));
         }
         QVERIFY(HoldsWithin(10, [&] {
-            return QtSettingsStore(200).GetSetting("VokSkf", "Settings", "Difficulty", "2") ==
+            return SettingsFileStore(200).GetSetting("VokSkf", "Settings", "Difficulty", "2") ==
                        "2" &&
                    RefusedFor(reason);
         }));
@@ -575,5 +575,5 @@ private:
     QByteArray home;
 };
 
-QTEST_GUILESS_MAIN(tst_QtSettingsStore)
-#include "tst_QtSettingsStore.moc"
+QTEST_GUILESS_MAIN(tst_SettingsFileStore)
+#include "tst_SettingsFileStore.moc"
