@@ -47,10 +47,9 @@ private:
     std::map<std::string, Effect> effects_;
 };
 
-} // namespace
+ROVUZU_SOUND_MODULE_NOTE(std::to_array(kSoundModuleBuild));
 
-extern "C" Q_DECL_EXPORT const std::array<char, sizeof kSoundModuleBuild> RovuzuSoundModuleBuild =
-    std::to_array(kSoundModuleBuild);
+} // namespace
 
 extern "C" Q_DECL_EXPORT platform::SoundPlayer* CreateRovuzuSoundPlayer() {
     return new SoundEffects();
