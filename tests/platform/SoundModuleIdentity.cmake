@@ -1,7 +1,8 @@
 # The sound module's identity is made from the build's make-up alone: two configures of one
-# source with one toolchain, in two folders, give the same identity header, and one with a
-# sanitizer's flags gives another. Run with cmake -P, given SOURCE (the source folder), WORK (a
-# scratch folder, emptied first), GENERATOR and COMPILER (those of the build under test).
+# source with one toolchain, in two folders that each map their own name away as a package
+# build does, give the same identity header, and one with a sanitizer's flags gives another.
+# Run with cmake -P, given SOURCE (the source folder), WORK (a scratch folder, emptied first),
+# GENERATOR and COMPILER (those of the build under test).
 
 file(REMOVE_RECURSE ${WORK})
 
@@ -20,8 +21,8 @@ function(configure_identity folder flags result)
     set(${result} "${header}" PARENT_SCOPE)
 endfunction()
 
-configure_identity(first "" first)
-configure_identity(second "" second)
+configure_identity(first "-ffile-prefix-map=${WORK}/first=." first)
+configure_identity(second "-ffile-prefix-map=${WORK}/second=." second)
 configure_identity(sanitized "-fsanitize=address,undefined" sanitized)
 file(REMOVE_RECURSE ${WORK})
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <array>
+#include <cstddef>
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +112,7 @@ private Q_SLOTS:
         QTest::newRow("cut in its ELF header") << QStringLiteral("cut32.so");
         QTest::newRow("cut in its program headers") << QStringLiteral("cut200.so");
         QTest::newRow("cut in its segments") << QStringLiteral("cut4096.so");
+        QTest::newRow("an ELF header naming no segments") << QStringLiteral("segmentless.so");
         QTest::newRow("without a note") << QStringLiteral("unidentified.so");
         QTest::newRow("of another build") << QStringLiteral("foreign.so");
         // Its code ends the program as soon as it is loaded: only its bytes may be read.
@@ -141,6 +143,13 @@ private Q_SLOTS:
             QVERIFY(cut.open(QIODevice::WriteOnly));
             cut.write(library.left(length));
         }
+        QByteArray segmentless = library;
+        const ElfW(Half) none = 0;
+        segmentless.replace(offsetof(ElfW(Ehdr), e_phnum), sizeof none,
+                            reinterpret_cast<const char*>(&none), sizeof none);
+        QFile noSegments(folder.filePath(QStringLiteral("segmentless.so")));
+        QVERIFY(noSegments.open(QIODevice::WriteOnly));
+        noSegments.write(segmentless);
         std::filesystem::copy_file(TestModule("unidentified_sound_module"),
                                    path + "/unidentified.so");
         std::filesystem::copy_file(TestModule("foreign_sound_module"), path + "/foreign.so");

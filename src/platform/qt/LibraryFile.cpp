@@ -33,8 +33,10 @@ std::optional<std::vector<ElfW(Phdr)>> ProgramHeaders(std::string_view file) {
         return std::nullopt;
     }
     std::vector<ElfW(Phdr)> segments(header.e_phnum);
-    std::memcpy(segments.data(), file.data() + header.e_phoff,
-                segments.size() * sizeof(ElfW(Phdr)));
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        std::memcpy(&segments[i], file.data() + header.e_phoff + i * sizeof segments[i],
+                    sizeof segments[i]);
+    }
     return segments;
 }
 
