@@ -42,9 +42,18 @@ constexpr SoundModuleNote<kBuild> MakeSoundModuleNote(const std::array<char, kBu
     return note;
 }
 
+// Clang's address sanitizer would put a red zone after the note and align it to 32 bytes,
+// which no note segment may have; GCC's leaves a variable of a named section as it is.
+#ifdef __clang__
+#define ROVUZU_NOTE_UNPADDED [[clang::no_sanitize("address")]]
+#else
+#define ROVUZU_NOTE_UNPADDED
+#endif
+
 // Defines a library's note of the build `build`. A section whose name starts with ".note" is
 // a note section, which the linker maps in a PT_NOTE segment; four-byte alignment is what a
 // note segment has (the compiler would align so large an object to 32 bytes).
 #define ROVUZU_SOUND_MODULE_NOTE(build)                                                            \
-    [[gnu::used, gnu::section(".note.rovuzu.sound")]] alignas(4) constexpr auto kSoundModuleNote = \
+    ROVUZU_NOTE_UNPADDED [[gnu::used, gnu::section(".note.rovuzu.sound"),                          \
+                           gnu::aligned(4)]] constexpr auto kSoundModuleNote =                     \
         MakeSoundModuleNote(build)
