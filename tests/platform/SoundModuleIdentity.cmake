@@ -13,9 +13,10 @@ function(configure_identity folder flags result)
                 -DCMAKE_CXX_COMPILER=${COMPILER} -DCMAKE_BUILD_TYPE=RelWithDebInfo
                 -DCMAKE_CXX_FLAGS=${flags} -DROVUZU_BUILD_TESTS=OFF
         RESULT_VARIABLE failed
-        OUTPUT_QUIET)
+        OUTPUT_QUIET
+        ERROR_VARIABLE errors)
     if(failed)
-        message(FATAL_ERROR "configuring ${folder} failed")
+        message(FATAL_ERROR "configuring ${folder} failed:\n${errors}")
     endif()
     file(READ ${WORK}/${folder}/src/platform/qt/include/platform/qt/SoundModuleBuild.h header)
     set(${result} "${header}" PARENT_SCOPE)

@@ -44,10 +44,10 @@ std::unique_ptr<platform::SoundPlayer> LoadSoundModule(const std::string& path) 
                  kSoundModuleNoteType) != std::string_view(kSoundModuleBuild)) {
         return nullptr;
     }
-    // The loader opens the file that was checked through its descriptor, not the path again,
-    // which may name another file by now. Local binding keeps the module's symbols (and Qt
-    // Multimedia's) out of the program's namespace; binding at once makes a library with
-    // missing symbols fail here, not later.
+    // The loader opens the very file that was checked, by its descriptor's name in /proc, not
+    // by the path again, which may name another file by now. Local binding keeps the module's
+    // symbols (and Qt Multimedia's) out of the program's namespace; binding at once makes a
+    // library with missing symbols fail here, not later.
     const std::string checked = "/proc/self/fd/" + std::to_string(file->Descriptor());
     void* module = ::dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
