@@ -1,6 +1,6 @@
 // A sound module of this build for the tests: it plays nothing and records the files it was
 // asked to play, which a test reads through RecordedSounds.
-#include "platform/Platform.h"
+#include "platform/qt/QtSoundModule.h"
 #include "platform/qt/SoundModuleBuild.h"
 
 #include <array>
@@ -16,10 +16,9 @@ public:
     void Play(const std::string& path) override { played.push_back(path); }
 };
 
-} // namespace
+ROVUZU_SOUND_MODULE_NOTE(std::to_array(kSoundModuleBuild));
 
-extern "C" const std::array<char, sizeof kSoundModuleBuild> RovuzuSoundModuleBuild =
-    std::to_array(kSoundModuleBuild);
+} // namespace
 
 extern "C" platform::SoundPlayer* CreateRovuzuSoundPlayer() {
     return new Recorder();

@@ -1,6 +1,6 @@
 // Loading a picture file: the toolkit's pixels by either decoder, or the reason it cannot be
-// had; a header claiming an empty picture or one beyond 4096 pixels a side is refused before
-// any pixel is decoded.
+// had; a header claiming an empty picture, one beyond 4096 pixels a side, or one whose first
+// frame's saved copy takes it past 4096 by 4096 pixels is refused before any pixel is decoded.
 #include "GifWriter.h"
 #include "platform/qt/PictureFile.h"
 
@@ -93,6 +93,11 @@ private Q_SLOTS:
             << ClaimingGif({4096, 4096}, {0, 0, 4096, 4096}, kRestoreUnder)
             << "the picture is 4096 by 4096 pixels and its first frame asks for a copy of the 4096 "
                "by 4096 under it: together more than the 4096 by 4096 pixels a skin can use";
+        // Its frame covers 17 by 241 pixels: one more than the limit leaves for the copy.
+        QTest::newRow("a frame that asks to be undone, its copy a pixel over the limit")
+            << ClaimingGif({4096, 4095}, {0, 0, 17, 241}, kRestoreUnder)
+            << "the picture is 4096 by 4095 pixels and its first frame asks for a copy of the 17 "
+               "by 241 under it: together more than the 4096 by 4096 pixels a skin can use";
         QImage wide(5000, 1, QImage::Format_RGB32);
         wide.fill(Qt::white);
         QTest::newRow("a PNG 5000 pixels wide")
@@ -117,8 +122,9 @@ private Q_SLOTS:
         QTest::newRow("a partial frame") << ClaimingGif({3, 2}, {1, 1, 1, 1}) << QSize(3, 2);
         QTest::newRow("a partial frame 4096 high")
             << ClaimingGif({1, 4096}, {0, 0, 1, 1}) << QSize(1, 4096);
-        QTest::newRow("a frame that asks to be undone, within the pixels of the limit")
-            << ClaimingGif({4096, 4095}, {0, 0, 1, 1}, kRestoreUnder) << QSize(4096, 4095);
+        // The picture and the copy of the 4096 pixels under its frame: 4096 by 4096 exactly.
+        QTest::newRow("a frame that asks to be undone, its copy reaching the limit exactly")
+            << ClaimingGif({4096, 4095}, {0, 0, 4096, 1}, kRestoreUnder) << QSize(4096, 4095);
         QImage translucent(5, 3, QImage::Format_ARGB32);
         translucent.fill(qRgba(10, 200, 30, 128));
         QTest::newRow("a PNG with an alpha channel") << Png(translucent) << QSize(5, 3);

@@ -1,16 +1,18 @@
 // The game's sound player: the audio stack is loaded with the first sound that has a file,
 // never before it; only the sound module of this build is used, found by the bytes of its
-// folder's name; anything else in its place leaves the game silent without blocking or
-// crashing it.
+// folder's name; anything else in its place is never loaded and leaves the game silent,
+// without blocking or crashing it.
 #include "platform/qt/QtSoundModule.h"
 #include "platform/qt/QtSoundPlayer.h"
 #include "platform/qt/SoundFile.h"
+#include "platform/qt/SoundModuleBuild.h"
 
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <array>
+#include <cstddef>
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +64,25 @@ std::optional<QStringList> Recorded(const std::string& path) {
     return played;
 }
 
+using Note = SoundModuleNote<sizeof kSoundModuleBuild>;
+
+// The recording module, its note of this build changed by `change`.
+QByteArray Renoted(void (*change)(Note&)) {
+    QFile file(QString::fromStdString(TestModule("recording_sound_module")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    }
+    QByteArray library = file.readAll();
+    Note note = MakeSoundModuleNote(std::to_array(kSoundModuleBuild));
+    const qsizetype at =
+        library.indexOf(QByteArrayView(reinterpret_cast<const char*>(&note), sizeof note));
+    if (at < 0) {
+        qFatal("no note of this build in %s", qPrintable(file.fileName()));
+    }
+    change(note);
+    return library.replace(at, sizeof note, reinterpret_cast<const char*>(&note), sizeof note);
+}
+
 // A file of `size` bytes that holds none: only its size is ever looked at.
 void MakeSparseFile(const std::string& path, std::uintmax_t size) {
     std::ofstream{path};
@@ -91,8 +112,18 @@ private Q_SLOTS:
         QTest::newRow("cut in its ELF header") << QStringLiteral("cut32.so");
         QTest::newRow("cut in its program headers") << QStringLiteral("cut200.so");
         QTest::newRow("cut in its segments") << QStringLiteral("cut4096.so");
-        QTest::newRow("without a build identity") << QStringLiteral("unidentified.so");
+        QTest::newRow("an ELF header naming no segments") << QStringLiteral("segmentless.so");
+        QTest::newRow("without a note") << QStringLiteral("unidentified.so");
         QTest::newRow("of another build") << QStringLiteral("foreign.so");
+        // Its code ends the program as soon as it is loaded: only its bytes may be read.
+        QTest::newRow("of another build, ending the program when loaded")
+            << QStringLiteral("aborting.so");
+        // The recording module, its note changed.
+        QTest::newRow("its note claiming more than its segment holds")
+            << QStringLiteral("overlong.so");
+        QTest::newRow("this build's identity under another owner") << QStringLiteral("owner.so");
+        QTest::newRow("this build's identity in a note of another type")
+            << QStringLiteral("type.so");
     }
     void aModuleThatIsNotThisBuildsLeavesTheGameSilent() {
         QFETCH(QString, module);
@@ -112,15 +143,34 @@ private Q_SLOTS:
             QVERIFY(cut.open(QIODevice::WriteOnly));
             cut.write(library.left(length));
         }
+        QByteArray segmentless = library;
+        const ElfW(Half) none = 0;
+        segmentless.replace(offsetof(ElfW(Ehdr), e_phnum), sizeof none,
+                            reinterpret_cast<const char*>(&none), sizeof none);
+        QFile noSegments(folder.filePath(QStringLiteral("segmentless.so")));
+        QVERIFY(noSegments.open(QIODevice::WriteOnly));
+        noSegments.write(segmentless);
         std::filesystem::copy_file(TestModule("unidentified_sound_module"),
                                    path + "/unidentified.so");
         std::filesystem::copy_file(TestModule("foreign_sound_module"), path + "/foreign.so");
+        std::filesystem::copy_file(TestModule("aborting_sound_module"), path + "/aborting.so");
+        const std::pair<QString, QByteArray> renoted[] = {
+            {QStringLiteral("overlong.so"),
+             Renoted([](Note& note) { note.header.n_descsz = 0xFFFFFFF0; })},
+            {QStringLiteral("owner.so"), Renoted([](Note& note) { note.owner[0] = 'r'; })},
+            {QStringLiteral("type.so"), Renoted([](Note& note) { ++note.header.n_type; })},
+        };
+        for (const auto& [name, bytes] : renoted) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
 
         QtSoundPlayer player(path + "/" + module.toStdString());
         player.Play(ProgramFile("ding.wav"));
         player.Play(ProgramFile("ding.wav"));
         QVERIFY(!AudioStackLoaded());
-        // Nothing of a refused library stays loaded.
+        // No refused library is loaded.
         QVERIFY(!Mapped(path));
     }
 

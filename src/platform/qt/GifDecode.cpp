@@ -2,8 +2,6 @@
 // from where it was first written in the picture, so every code costs one short copy.
 #include "platform/qt/GifDecode.h"
 
-#include "platform/qt/PictureFile.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>

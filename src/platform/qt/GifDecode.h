@@ -8,6 +8,13 @@
 #include <QSize>
 #include <optional>
 
+// The widest and highest picture loaded. A skin's largest picture is a background for a
+// window, a strip of twelve blocks or a row of digits, far below it; a larger one is refused
+// from its header, before any pixel is allocated, so that no file can make the game hold more
+// than 4096 by 4096 pixels for it (64 MiB at 32 bits). The plain decoder decodes no larger
+// picture, and the picture loader refuses one before any decoder sees it.
+constexpr int kMaxPictureSide = 4096;
+
 // The sizes a GIF claims: its logical screen, and where its first frame lies on it (none when
 // the bytes end or break before that frame). The blocks before the frame are passed over the
 // way the toolkit's reader passes them, so the frame is the one that reader would decode.

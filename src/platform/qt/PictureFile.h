@@ -8,16 +8,10 @@
 #include <cstddef>
 #include <string>
 
-// The widest and highest picture loaded. A skin's largest picture is a background for a
-// window, a strip of twelve blocks or a row of digits, far below it; a larger one is refused
-// from its header, before any pixel is allocated, so that no file can make the game hold more
-// than 4096 by 4096 pixels for it (64 MiB at 32 bits).
-constexpr int kMaxPictureSide = 4096;
-
 // The largest picture file read. An encoder spends at most one 12-bit code on a pixel, plus a
 // clear code every few thousand codes and a length byte every 255 bytes, so the GIF of any
-// picture within kMaxPictureSide fits in it, even one of noise (22 MiB at 4096 by 4096); the
-// file and its decoded pixels together stay under 100 MB.
+// picture within kMaxPictureSide (GifDecode.h) fits in it, even one of noise (22 MiB at 4096
+// by 4096); the file and its decoded pixels together stay under 100 MB.
 constexpr std::size_t kMaxPictureFile = 25 * 1024 * 1024;
 
 // The picture in the file at `path` (the file system's bytes) as 32-bit pixels, or why it

@@ -8,43 +8,57 @@
 #include "platform/qt/SoundFile.h"
 #include "platform/qt/SoundModuleBuild.h"
 
-#include <cstring>
 #include <dlfcn.h>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 // The module of a build with full debug information and sanitizers stays far below this.
 constexpr std::size_t kMaxModuleFile = 64 * 1024 * 1024;
 
-// Whether the loaded `module` carries this build's identity. strncmp stops at the first byte
-// that differs, so a foreign library's symbol is read no further than it matches.
-bool IsOfThisBuild(void* module) {
-    const auto* build = static_cast<const char*>(::dlsym(module, kSoundModuleBuildSymbol));
-    return build != nullptr &&
-           std::strncmp(build, kSoundModuleBuild, sizeof kSoundModuleBuild) == 0;
+// Keeps the file of a loaded module open for the rest of the run. The loader knows a library
+// by the name it was loaded by and hands it to any later load of that name, so the
+// descriptor's number may name no other file while the module is loaded; and a module is
+// never unloaded.
+void KeepOpen(platform::RegularFile file) {
+    static std::vector<platform::RegularFile> files;
+    files.push_back(std::move(file));
 }
 
-// The sound player of the module at `path`; none when the file is not a whole library, does
-// not load, or is not the module of this build. A refused library is unloaded again; the
+// The sound player of the module at `path`; none when the file is not a whole library of this
+// build, does not load, or has no entry. A library with no entry is unloaded again; the
 // accepted one stays loaded for the rest of the run, since Qt Multimedia may still finish the
 // work of a deleted effect from its event loop.
 std::unique_ptr<platform::SoundPlayer> LoadSoundModule(const std::string& path) {
-    // A library file cut short would end the program when the loader touches its missing bytes.
-    const platform::Result<std::string> file = platform::ReadRegularFile(path, kMaxModuleFile);
-    if (!file || !IsWholeLibrary(*file)) {
+    platform::Result<platform::RegularFile> file = platform::RegularFile::Open(path);
+    if (!file) {
         return nullptr;
     }
-    // Local binding keeps the module's symbols (and Qt Multimedia's) out of the program's
-    // namespace; binding at once makes a library with missing symbols fail here, not later.
-    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Decided from the bytes alone: a library's code runs as soon as the loader maps it, so one
+    // of another build (a sanitizer's runtime, another Qt) could end the program right there,
+    // and one cut short would when the loader touches the bytes it lacks.
+    const platform::Result<std::string> bytes = file->ReadAll(kMaxModuleFile);
+    if (!bytes || !IsWholeLibrary(*bytes) ||
+        FindNote(*bytes, {kSoundModuleNoteOwner, sizeof kSoundModuleNoteOwner},
+                 kSoundModuleNoteType) != std::string_view(kSoundModuleBuild)) {
+        return nullptr;
+    }
+    // The loader opens the very file that was checked, by its descriptor's name in /proc, not
+    // by the path again, which may name another file by now. Local binding keeps the module's
+    // symbols (and Qt Multimedia's) out of the program's namespace; binding at once makes a
+    // library with missing symbols fail here, not later.
+    const std::string checked = "/proc/self/fd/" + std::to_string(file->Descriptor());
+    void* module = ::dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
         return nullptr;
     }
-    void* entry = IsOfThisBuild(module) ? ::dlsym(module, kSoundModuleEntry) : nullptr;
+    void* entry = ::dlsym(module, kSoundModuleEntry);
     if (entry == nullptr) {
         ::dlclose(module);
         return nullptr;
     }
+    KeepOpen(std::move(*file));
     return std::unique_ptr<platform::SoundPlayer>(reinterpret_cast<SoundModuleEntry>(entry)());
 }
 
