@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -99,6 +100,12 @@ Result<std::string> ReadRegularFile(const std::string& path, std::size_t limit) 
         return file.Error();
     }
     return file->ReadAll(limit);
+}
+
+std::string NameForTheRun(RegularFile file) {
+    static std::vector<RegularFile> kept;
+    kept.push_back(std::move(file));
+    return "/proc/self/fd/" + std::to_string(kept.back().Descriptor());
 }
 
 RegularFileBuffer::int_type RegularFileBuffer::underflow() {

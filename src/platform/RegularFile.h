@@ -42,6 +42,13 @@ private:
 // The whole regular file at `path`, when it holds at most `limit` bytes.
 Result<std::string> ReadRegularFile(const std::string& path, std::size_t limit);
 
+// Keeps `file` open until the program ends and gives its name in /proc. Where a reader takes
+// only a name (the loader, the sound effects) it is given this one: it stands for the very file
+// that was opened and checked, never for whatever its path names later, and since the
+// descriptor is never closed its number never comes to name another file while a reader that
+// remembers names (the loader, the sound cache) may still ask for it.
+std::string NameForTheRun(RegularFile file);
+
 // A stream over a regular file. A failed read ends the stream like its end; Status() then
 // tells why.
 class RegularFileBuffer : public std::streambuf {

@@ -51,7 +51,8 @@ std::string ConfigFolder() {
 // Makes `folder` and the missing folders above it, open to their owner alone as configuration
 // folders should be.
 platform::Result<> MakeFolders(const std::string& folder) {
-    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) {
+    const auto made = [&] { return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST; };
+    if (made()) {
         return platform::Done{};
     }
     const int error = errno;
@@ -59,13 +60,10 @@ platform::Result<> MakeFolders(const std::string& folder) {
     if (error != ENOENT || parent == folder) {
         return platform::SystemFailure(error);
     }
-    if (platform::Result<> made = MakeFolders(parent); !made) {
-        return made;
+    if (platform::Result<> above = MakeFolders(parent); !above) {
+        return above;
     }
-    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) {
-        return platform::Done{};
-    }
-    return platform::SystemFailure(errno);
+    return made() ? platform::Result<>(platform::Done{}) : platform::SystemFailure(errno);
 }
 
 // The file a save replaces, as the name of a folder without links and a name in it.

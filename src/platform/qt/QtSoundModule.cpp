@@ -10,21 +10,8 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <vector>
 
 namespace {
-
-// The name in /proc of the sound file `file`, which stays open for the rest of the run. Qt
-// names files by Unicode text, which cannot spell every byte of a file name (a program folder
-// named outside UTF-8), so an effect reads its file through the descriptor's name. Qt reads the
-// file in a thread of its own, maybe after the effect is gone, and its sample cache, shared by
-// the whole process, may keep what it read under that name: so the descriptor is never closed,
-// and its name never stands for another file.
-QString NameForQt(platform::RegularFile file) {
-    static std::vector<platform::RegularFile> files;
-    files.push_back(std::move(file));
-    return QStringLiteral("/proc/self/fd/%1").arg(files.back().Descriptor());
-}
 
 // One effect per file, kept for the next time it plays; silent where there is no device.
 class SoundEffects : public platform::SoundPlayer {
@@ -37,7 +24,11 @@ public:
                 return;
             }
             effect = std::make_unique<QSoundEffect>();
-            effect->setSource(QUrl::fromLocalFile(NameForQt(std::move(*file))));
+            // Qt names files by Unicode text, which cannot spell every byte of a file name (a
+            // program folder named outside UTF-8), and reads a sound in a thread of its own,
+            // maybe after the effect is gone, into a cache the whole process shares.
+            effect->setSource(QUrl::fromLocalFile(
+                QString::fromStdString(platform::NameForTheRun(std::move(*file)))));
         }
         effect->play();
     }

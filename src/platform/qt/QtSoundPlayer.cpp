@@ -10,21 +10,11 @@
 
 #include <dlfcn.h>
 #include <string_view>
-#include <vector>
 
 namespace {
 
 // The module of a build with full debug information and sanitizers stays far below this.
 constexpr std::size_t kMaxModuleFile = 64 * 1024 * 1024;
-
-// Keeps the file of a loaded module open for the rest of the run. The loader knows a library
-// by the name it was loaded by and hands it to any later load of that name, so the
-// descriptor's number may name no other file while the module is loaded; and a module is
-// never unloaded.
-void KeepOpen(platform::RegularFile file) {
-    static std::vector<platform::RegularFile> files;
-    files.push_back(std::move(file));
-}
 
 // The sound player of the module at `path`; none when the file is not a whole library of this
 // build, does not load, or has no entry. A library with no entry is unloaded again; the
@@ -44,11 +34,11 @@ std::unique_ptr<platform::SoundPlayer> LoadSoundModule(const std::string& path) 
                  kSoundModuleNoteType) != std::string_view(kSoundModuleBuild)) {
         return nullptr;
     }
-    // The loader opens the very file that was checked, by its descriptor's name in /proc, not
-    // by the path again, which may name another file by now. Local binding keeps the module's
-    // symbols (and Qt Multimedia's) out of the program's namespace; binding at once makes a
-    // library with missing symbols fail here, not later.
-    const std::string checked = "/proc/self/fd/" + std::to_string(file->Descriptor());
+    // The loader opens the very file that was checked, not the path again, which may name
+    // another file by now; the loader knows a library by that name for the rest of the run.
+    // Local binding keeps the module's symbols (and Qt Multimedia's) out of the program's
+    // namespace; binding at once makes a library with missing symbols fail here, not later.
+    const std::string checked = platform::NameForTheRun(std::move(*file));
     void* module = ::dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
         return nullptr;
@@ -58,7 +48,6 @@ std::unique_ptr<platform::SoundPlayer> LoadSoundModule(const std::string& path) 
         ::dlclose(module);
         return nullptr;
     }
-    KeepOpen(std::move(*file));
     return std::unique_ptr<platform::SoundPlayer>(reinterpret_cast<SoundModuleEntry>(entry)());
 }
 
