@@ -1,11 +1,12 @@
 // Child processes with a disk of their own, another user or a forbidden system call.
 #include "support/Confined.h"
 
+#include "support/Files.h"
+
 #include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <grp.h>
 #include <iterator>
 #include <linux/filter.h>
@@ -44,12 +45,6 @@ Confined InChild(const std::function<int()>& body) {
     }
 }
 
-bool WriteText(const char* path, const std::string& text) {
-    std::ofstream out(path);
-    out << text;
-    return static_cast<bool>(out.flush());
-}
-
 // A mount namespace of the process's own, with root's rights inside it where the process had
 // none; nothing mounted in it reaches the rest of the machine.
 bool OwnMounts() {
@@ -60,12 +55,33 @@ bool OwnMounts() {
             return false;
         }
     } else if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
-               !WriteText("/proc/self/setgroups", "deny") ||
-               !WriteText("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-               !WriteText("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
+               !WriteBytes("/proc/self/setgroups", "deny") ||
+               !WriteBytes("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+               !WriteBytes("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
         return false;
     }
     return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// Runs `check` in a child in which the system answers the system call numbered `call` with
+// `answer`, a seccomp action.
+Confined Filtering(long call, __u32 answer, const std::function<bool()>& check) {
+    return InChild([&] {
+        // The call's number alone decides, whatever the calling convention: a test has no
+        // use for the calls of another one.
+        sock_filter rules[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, answer),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(rules)), rules};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+            return kUnavailable;
+        }
+        return check() ? 0 : 1;
+    });
 }
 
 } // namespace
@@ -113,20 +129,10 @@ Confined AsOrdinaryUser(const std::function<bool()>& check) {
 }
 
 Confined Forbidding(long call, const std::function<bool()>& check) {
-    return InChild([&] {
-        // The call's number alone decides, whatever the calling convention: a test has no
-        // use for the calls of another one.
-        sock_filter rules[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        const sock_fprog program{static_cast<unsigned short>(std::size(rules)), rules};
-        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-            return kUnavailable;
-        }
-        return check() ? 0 : 1;
-    });
+    return Filtering(call, SECCOMP_RET_KILL_PROCESS, check);
+}
+
+Confined Refusing(long call, int error, const std::function<bool()>& check) {
+    return Filtering(call, SECCOMP_RET_ERRNO | (static_cast<__u32>(error) & SECCOMP_RET_DATA),
+                     check);
 }

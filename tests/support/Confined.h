@@ -1,6 +1,6 @@
 // Checks that need the machine's limits set otherwise: a small disk of their own, a user who
-// is not root, or a system call forbidden. Each runs in a child process with a time limit, so
-// the machine itself and the test process are never touched.
+// is not root, or a system call forbidden or refused. Each runs in a child process with a time
+// limit, so the machine itself and the test process are never touched.
 #pragma once
 
 #include <cstddef>
@@ -33,3 +33,8 @@ Confined AsUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups,
 // Runs `check` in a child process that the system ends the moment it makes the system call
 // numbered `call`, which counts as failed. Unavailable where the system allows no such filter.
 Confined Forbidding(long call, const std::function<bool()>& check);
+
+// Runs `check` in a child process in which the system call numbered `call` always fails with
+// the error number `error`, as a system that does not allow it would answer. Unavailable where
+// the system allows no such filter.
+Confined Refusing(long call, int error, const std::function<bool()>& check);
