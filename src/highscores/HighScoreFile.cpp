@@ -6,12 +6,10 @@
 #include "platform/ReplaceFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <limits>
 #include <optional>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace {
 
@@ -109,28 +107,6 @@ std::vector<HighScoreEntry> ParseHighScores(const std::string& bytes) {
     return ReadHighScores(in);
 }
 
-// The list on disk as a save finds it: nothing there, not even behind a link, gives no places,
-// and so does something that is no list file (a pipe, a device, a folder), which is replaced.
-// A list that cannot be looked at or read (a failing disk, a network folder gone stale, no
-// permission) is a failure, so that its places are never taken for an empty list and lost.
-platform::Result<std::vector<HighScoreEntry>> ReadListBeforeSave(const std::string& path) {
-    struct stat found {};
-    if (::stat(path.c_str(), &found) != 0) {
-        if (errno == ENOENT) {
-            return std::vector<HighScoreEntry>{};
-        }
-        return platform::SystemFailure(errno);
-    }
-    if (!S_ISREG(found.st_mode)) {
-        return std::vector<HighScoreEntry>{};
-    }
-    const platform::Result<std::string> bytes = platform::ReadRegularFile(path, kMaxHighScoreFile);
-    if (!bytes) {
-        return bytes.Error();
-    }
-    return ParseHighScores(*bytes);
-}
-
 } // namespace
 
 std::string HighScoreFileName(int16_t gameType, int16_t language) {
@@ -202,18 +178,22 @@ platform::Result<> SaveHighScoreFile(const std::string& fileName, const HighScor
     if (!folder) {
         return folder.Error();
     }
-    platform::Result<std::vector<HighScoreEntry>> places =
-        ReadListBeforeSave(platform::ProgramPath(fileName));
-    if (!places) {
-        return places.Error();
+    // Nothing there, not even behind a link, gives no places, and so does something that is no
+    // list file (a pipe, a device, a folder), which is replaced.
+    const platform::Result<std::optional<std::string>> old = platform::ReadFileToReplace(
+        *folder, fileName, kMaxHighScoreFile, platform::OtherKinds::Replaced);
+    if (!old) {
+        return old.Error();
     }
-    places->resize(static_cast<std::size_t>(kHighScorePlaces), {kNeverSetScore, kNeverSetName});
-    if (const int16_t k = HighScorePlace(*places, ScoreValue(newEntry.Score)); k != 0) {
-        places->insert(places->begin() + (k - 1), newEntry);
-        places->pop_back();
+    std::vector<HighScoreEntry> places =
+        old->has_value() ? ParseHighScores(**old) : std::vector<HighScoreEntry>();
+    places.resize(static_cast<std::size_t>(kHighScorePlaces), {kNeverSetScore, kNeverSetName});
+    if (const int16_t k = HighScorePlace(places, ScoreValue(newEntry.Score)); k != 0) {
+        places.insert(places.begin() + (k - 1), newEntry);
+        places.pop_back();
     }
     std::string bytes;
-    for (const HighScoreEntry& place : *places) {
+    for (const HighScoreEntry& place : places) {
         bytes += AsOneLine(place.Score);
         bytes += AsOneLine(place.Name);
     }

@@ -56,12 +56,13 @@ std::vector<HighScoreEntry> ReadHighScoreFile(const std::string& fileName);
 int16_t HighScorePlace(const std::vector<HighScoreEntry>& places, int16_t score);
 
 // Enters `newEntry` into the list file `fileName` in the program folder. The list is read again
-// as it stands on disk now, under the lock of the program folder, so that games ending together
-// keep every entry that belongs in the ten: the ten places ("0" and "- - - " where the file has
-// none), the new entry inserted where it still earns a place and the last one dropped, are
-// written as twenty lines ending in CR LF. A line break inside a text is written as a blank,
-// so that every text stays on its own line. The file is replaced whole (see
-// platform::ReplaceFile), so the old list stays as it was when anything fails; a pipe, a device
-// or a link in its place is replaced, never followed, and a list is taken to be absent only
-// when there is none: one that cannot be looked at, read, or is too large is refused.
+// as it stands on disk now, under the lock of the program folder and through that folder, so
+// that games ending together keep every entry that belongs in the ten and the list read is the
+// list replaced: the ten places ("0" and "- - - " where the file has none), the new entry
+// inserted where it still earns a place and the last one dropped, are written as twenty lines
+// ending in CR LF. A line break inside a text is written as a blank, so that every text stays
+// on its own line. The file is replaced whole (see platform::ReplaceFile), so the old list
+// stays as it was when anything fails; a pipe, a device or a link in its place is replaced,
+// never followed, and a list is taken to be absent only when there is none: one that cannot be
+// looked at, read, or is too large is refused.
 platform::Result<> SaveHighScoreFile(const std::string& fileName, const HighScoreEntry& newEntry);

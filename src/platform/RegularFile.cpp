@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -20,52 +19,37 @@ Failure NotRegular(mode_t mode) {
 } // namespace
 
 Result<RegularFile> RegularFile::Open(const std::string& path) {
+    return OpenIn(AT_FDCWD, path);
+}
+
+Result<RegularFile> RegularFile::OpenIn(int folder, const std::string& name) {
     // The kind is checked before opening, so that no device is opened at all, and again on
     // the opened file, so that a path swapped in between is refused too. Opening without
     // blocking keeps a pipe from holding the open until a writer comes.
     struct stat before {};
-    if (::stat(path.c_str(), &before) != 0) {
+    if (::fstatat(folder, name.c_str(), &before, 0) != 0) {
         return SystemFailure(errno);
     }
     if (!S_ISREG(before.st_mode)) {
         return NotRegular(before.st_mode);
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+    FileDescriptor fd(::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.IsOpen()) {
         return SystemFailure(errno);
     }
     struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        Failure failure = opened.st_mode != 0 ? NotRegular(opened.st_mode) : SystemFailure(errno);
-        ::close(fd);
-        return failure;
+    if (::fstat(fd.Get(), &opened) != 0) {
+        return SystemFailure(errno);
     }
-    return RegularFile(fd, static_cast<std::size_t>(opened.st_size));
-}
-
-RegularFile::RegularFile(RegularFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), size_(other.size_) {}
-
-RegularFile& RegularFile::operator=(RegularFile&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        fd_ = std::exchange(other.fd_, -1);
-        size_ = other.size_;
+    if (!S_ISREG(opened.st_mode)) {
+        return NotRegular(opened.st_mode);
     }
-    return *this;
-}
-
-RegularFile::~RegularFile() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
+    return RegularFile(std::move(fd), static_cast<std::size_t>(opened.st_size));
 }
 
 long RegularFile::Read(char* target, std::size_t count) {
     for (;;) {
-        const ssize_t got = ::read(fd_, target, count);
+        const ssize_t got = ::read(fd_.Get(), target, count);
         if (got >= 0 || errno != EINTR) {
             return static_cast<long>(got);
         }

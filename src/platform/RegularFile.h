@@ -2,12 +2,14 @@
 // once, so that no read ever blocks the window thread or runs on for ever.
 #pragma once
 
+#include "platform/FileDescriptor.h"
 #include "platform/Result.h"
 
 #include <array>
 #include <cstddef>
 #include <streambuf>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -17,25 +19,21 @@ public:
     // Opens `path`, following links, without ever waiting on it; fails when the path is
     // missing, unreadable, or not a regular file.
     static Result<RegularFile> Open(const std::string& path);
-
-    RegularFile(RegularFile&& other) noexcept;
-    RegularFile& operator=(RegularFile&& other) noexcept;
-    RegularFile(const RegularFile&) = delete;
-    RegularFile& operator=(const RegularFile&) = delete;
-    ~RegularFile();
+    // The same for `name` in the open folder `folder` (AT_FDCWD: the working folder).
+    static Result<RegularFile> OpenIn(int folder, const std::string& name);
 
     // The size when it was opened.
     std::size_t Size() const { return size_; }
     // The open file, for a reader that can take nothing else; it stays open with the object.
-    int Descriptor() const { return fd_; }
+    int Descriptor() const { return fd_.Get(); }
     // Reads up to `count` bytes: the number read, 0 at the end, below 0 on failure (errno).
     long Read(char* target, std::size_t count);
     // The whole file, when it holds at most `limit` bytes; "File too large" beyond that.
     Result<std::string> ReadAll(std::size_t limit);
 
 private:
-    RegularFile(int fd, std::size_t size) : fd_(fd), size_(size) {}
-    int fd_ = -1;
+    RegularFile(FileDescriptor fd, std::size_t size) : fd_(std::move(fd)), size_(size) {}
+    FileDescriptor fd_;
     std::size_t size_ = 0;
 };
 

@@ -1,6 +1,9 @@
 // Replacing files whole under the lock of their folder.
 #include "platform/ReplaceFile.h"
 
+#include "platform/FileAttributes.h"
+#include "platform/RegularFile.h"
+
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -44,15 +47,16 @@ bool IsNewFileName(std::string_view found, const std::string& prefix) {
 
 // Removes the new files that killed saves of `name` left, and nothing else.
 void RemoveLeftovers(const FolderLock& folder, const std::string& name) {
-    const int fd = ::openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
+    // A listing of its own, since reading one moves the descriptor through the folder.
+    FileDescriptor listed(::openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listed.IsOpen()) {
         return;
     }
-    DIR* entries = ::fdopendir(fd);
+    DIR* entries = ::fdopendir(listed.Get());
     if (entries == nullptr) {
-        ::close(fd);
         return;
     }
+    listed.Release(); // closed with the listing
     const std::string prefix = NewFilePrefix(name);
     while (const dirent* entry = ::readdir(entries)) {
         if (IsNewFileName(entry->d_name, prefix)) {
@@ -81,7 +85,7 @@ Result<std::string> RandomPart() {
 
 // A new file beside `name`, made where nothing stood, not even a link.
 struct NewFile {
-    int fd = -1;
+    FileDescriptor fd;
     std::string name; // within the folder
 };
 
@@ -94,28 +98,46 @@ Result<NewFile> MakeNewFile(const FolderLock& folder, const std::string& name, m
             return random.Error();
         }
         std::string made = NewFilePrefix(name) + *random;
-        const int fd = ::openat(folder.Descriptor(), made.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            return NewFile{fd, std::move(made)};
+        FileDescriptor fd(::openat(folder.Descriptor(), made.c_str(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (fd.IsOpen()) {
+            return NewFile{std::move(fd), std::move(made)};
         }
         error = errno;
     }
     return SystemFailure(error);
 }
 
-// Gives the new file the old one's owner and group, or its group alone where only that is
-// allowed (a player may give a file to a group they belong to, never to another player).
-// Where neither is allowed the file stays the player's.
-Result<> KeepOwner(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, -1, old.st_gid) == 0) {
-        return Done{};
+// The file a save replaces, open for reading what it carries, with its status in `status`;
+// none where no regular file stands: nothing, a link, a pipe, a device or a folder, which are
+// replaced and never followed or opened.
+Result<FileDescriptor> OpenOldFile(const FolderLock& folder, const std::string& name,
+                                   struct stat& status) {
+    if (::fstatat(folder.Descriptor(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        // What cannot be looked at may still be there: it is not given up for lost.
+        return errno == ENOENT ? Result<FileDescriptor>(FileDescriptor()) : SystemFailure(errno);
     }
-    // EPERM: not allowed; EINVAL: an owner or group this system cannot name here.
-    if (errno == EPERM || errno == EINVAL) {
-        return Done{};
+    if (!S_ISREG(status.st_mode)) {
+        return FileDescriptor();
     }
-    return SystemFailure(errno);
+    // The rename needs only the folder's permission: a file the player may not write is not
+    // theirs to replace.
+    if (::faccessat(folder.Descriptor(), name.c_str(), W_OK, AT_EACCESS) != 0) {
+        return SystemFailure(errno);
+    }
+    FileDescriptor old(::openat(folder.Descriptor(), name.c_str(),
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!old.IsOpen()) {
+        return SystemFailure(errno);
+    }
+    // What it carries is taken from the file opened, whatever stood there a moment before.
+    if (::fstat(old.Get(), &status) != 0) {
+        return SystemFailure(errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return FileDescriptor();
+    }
+    return old;
 }
 
 Result<> WriteWhole(int fd, std::string_view bytes) {
@@ -132,39 +154,35 @@ Result<> WriteWhole(int fd, std::string_view bytes) {
     return Done{};
 }
 
-// Gives the new file the old one's owner, group and mode, then its bytes, and flushes it to
-// the disk.
-Result<> Fill(int fd, const struct stat* old, std::string_view bytes) {
-    if (old != nullptr) {
-        if (Result<> owned = KeepOwner(fd, *old); !owned) {
-            return owned;
-        }
-        // After the owner: a change of owner clears the set-user and set-group bits.
-        if (::fchmod(fd, old->st_mode & 07777) != 0) {
-            return SystemFailure(errno);
+// Gives the new file what the old one carries, then its bytes, flushes it to the disk and
+// closes it.
+Result<> Fill(NewFile& made, const FileDescriptor& old, const struct stat& status,
+              std::string_view bytes) {
+    if (old.IsOpen()) {
+        if (Result<> given = GiveAttributes(old.Get(), status, made.fd.Get()); !given) {
+            return given;
         }
     }
-    if (Result<> written = WriteWhole(fd, bytes); !written) {
+    if (Result<> written = WriteWhole(made.fd.Get(), bytes); !written) {
         return written;
     }
-    if (::fsync(fd) != 0) {
+    if (::fsync(made.fd.Get()) != 0) {
         return SystemFailure(errno);
     }
-    return Done{};
+    return made.fd.Close();
 }
 
 } // namespace
 
 Result<FolderLock> FolderLock::Take(const std::string& folder, int waitMs) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.IsOpen()) {
         return SystemFailure(errno);
     }
-    FolderLock lock(fd);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     // The lock is asked for without waiting and asked again after a short sleep, so that the
     // wait can never run past its bound.
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) {
             continue;
         }
@@ -176,55 +194,50 @@ Result<FolderLock> FolderLock::Take(const std::string& folder, int waitMs) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return lock;
+    return FolderLock(std::move(fd));
 }
 
-FolderLock::FolderLock(FolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-
-FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) {
-            ::close(fd_);
+Result<std::optional<std::string>> ReadFileToReplace(const FolderLock& folder,
+                                                     const std::string& name, std::size_t limit,
+                                                     OtherKinds others) {
+    struct stat found {};
+    if (::fstatat(folder.Descriptor(), name.c_str(), &found, 0) != 0) {
+        if (errno == ENOENT) {
+            return std::optional<std::string>();
         }
-        fd_ = std::exchange(other.fd_, -1);
+        return SystemFailure(errno);
     }
-    return *this;
-}
-
-FolderLock::~FolderLock() {
-    if (fd_ >= 0) {
-        ::close(fd_); // gives the lock back
+    if (!S_ISREG(found.st_mode) && others == OtherKinds::Replaced) {
+        return std::optional<std::string>();
     }
+    Result<RegularFile> file = RegularFile::OpenIn(folder.Descriptor(), name);
+    if (!file) {
+        return file.Error();
+    }
+    Result<std::string> bytes = file->ReadAll(limit);
+    if (!bytes) {
+        return bytes.Error();
+    }
+    return std::optional<std::string>(std::move(*bytes));
 }
 
 Result<> ReplaceFile(const FolderLock& folder, const std::string& name, std::string_view bytes) {
     RemoveLeftovers(folder, name);
-    struct stat old {};
-    bool hasOld = false;
-    if (::fstatat(folder.Descriptor(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
-        hasOld = S_ISREG(old.st_mode);
-    } else if (errno != ENOENT) {
-        // What cannot be looked at may still be there: it is not given up for lost.
-        return SystemFailure(errno);
-    }
-    // The rename needs only the folder's permission: a file the player may not write is not
-    // theirs to replace.
-    if (hasOld && ::faccessat(folder.Descriptor(), name.c_str(), W_OK, AT_EACCESS) != 0) {
-        return SystemFailure(errno);
+    struct stat status {};
+    const Result<FileDescriptor> old = OpenOldFile(folder, name, status);
+    if (!old) {
+        return old.Error();
     }
     // The umask is left to the kernel, which applies it as it makes the file: reading the
     // process's mask means setting it, for every thread at once, so a file another thread made
     // meanwhile would get the wrong mode. A new file therefore keeps exactly the mode the
-    // kernel gave it; a replacement is made with no more than the old file's permissions and
-    // gets the old mode itself once it has the old owner.
-    const Result<NewFile> made = MakeNewFile(folder, name, hasOld ? old.st_mode & 0777 : 0666);
+    // kernel gave it, and the folder's default ACL. A replacement is made open to its maker
+    // alone and widened to what the old file allows once it is the old file's in all else.
+    Result<NewFile> made = MakeNewFile(folder, name, old->IsOpen() ? 0600 : 0666);
     if (!made) {
         return made.Error();
     }
-    Result<> filled = Fill(made->fd, hasOld ? &old : nullptr, bytes);
-    if (::close(made->fd) != 0 && filled) {
-        filled = SystemFailure(errno);
-    }
+    Result<> filled = Fill(*made, *old, status, bytes);
     if (filled && ::renameat(folder.Descriptor(), made->name.c_str(), folder.Descriptor(),
                              name.c_str()) != 0) {
         filled = SystemFailure(errno);

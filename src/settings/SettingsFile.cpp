@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -105,16 +106,6 @@ platform::Result<PlacedFile> FileBehindLinks(std::string path) {
     return platform::SystemFailure(ELOOP);
 }
 
-// The text a save edits: none where there is no file yet; a failure for anything but a
-// readable regular file within the limit.
-platform::Result<std::string> OldText(const std::string& path) {
-    struct stat found {};
-    if (::stat(path.c_str(), &found) != 0 && errno == ENOENT) {
-        return std::string();
-    }
-    return platform::ReadRegularFile(path, kMaxSettingsFile);
-}
-
 } // namespace
 
 std::string SettingsFilePath(const std::string& app) {
@@ -141,11 +132,14 @@ platform::Result<> SaveSettingsFile(const std::string& path, const std::string& 
     if (!folder) {
         return folder.Error();
     }
-    const platform::Result<std::string> old = OldText(Joined(file->folder, file->name));
+    // A pipe, a device or a folder in its place may be the player's own doing: it is not
+    // replaced.
+    const platform::Result<std::optional<std::string>> old = platform::ReadFileToReplace(
+        *folder, file->name, kMaxSettingsFile, platform::OtherKinds::Refused);
     if (!old) {
         return old.Error();
     }
-    const std::string text = EditIniValues(*old, section, values);
+    const std::string text = EditIniValues(old->value_or(std::string()), section, values);
     // A file the reader would refuse is not written either.
     if (text.size() > kMaxSettingsFile) {
         return platform::SystemFailure(EFBIG);
