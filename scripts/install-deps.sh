@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-multimedia-dev
-    libgif-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libgif-dev libgtest-dev libgmock-dev libbenchmark-dev libacl1-dev
     clang clang-format libclang-rt-14-dev
     fonts-dejavu-core fonts-liberation
     xvfb xauth

@@ -1,45 +1,31 @@
-// Replacing a file whole: the new bytes with the old file's mode, owner and group, or,
-// whatever goes wrong, the old file byte for byte and nothing left beside it; and a lock that
-// is never held longer than its bound nor kept by a holder that is gone.
+// Replacing a file whole: the new bytes with the old file's mode, owner and group, access ACL
+// and extended attributes, never open to anyone the old file was closed to, or, whatever goes
+// wrong, the old file byte for byte and nothing left beside it; and a lock that is never held
+// longer than its bound nor kept by a holder that is gone.
 #include "platform/ReplaceFile.h"
 
 #include "support/Confined.h"
 #include "support/Doubles.h"
+#include "support/Files.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> FolderNames(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 platform::Result<> Replace(const std::string& folder, const std::string& name,
                            const std::string& bytes) {
@@ -50,12 +36,6 @@ platform::Result<> Replace(const std::string& folder, const std::string& name,
     return platform::ReplaceFile(*lock, name, bytes);
 }
 
-mode_t ModeOf(const std::string& path) {
-    struct stat found {};
-    ::stat(path.c_str(), &found);
-    return found.st_mode & 07777;
-}
-
 class ReplaceFile : public ::testing::Test {
 protected:
     std::string Path(const std::string& name) const { return services.folder + "/" + name; }
@@ -64,7 +44,7 @@ protected:
 
 TEST_F(ReplaceFile, KeepsTheOldFilesMode) {
     for (const mode_t mode : {0600, 0640, 0604, 0664}) {
-        WriteBytes(Path("list"), "old");
+        ASSERT_TRUE(WriteBytes(Path("list"), "old"));
         ASSERT_EQ(::chmod(Path("list").c_str(), mode), 0);
         ASSERT_TRUE(Replace(services.folder, "list", "new"));
         EXPECT_EQ(FileBytes(Path("list")), "new");
@@ -99,7 +79,7 @@ TEST_F(ReplaceFile, KeepsTheOldFilesOwnerWhereAllowed) {
         GTEST_SKIP() << "only root may give a file to another user";
     }
     for (const mode_t mode : {0600, 04755, 02770}) {
-        WriteBytes(Path("list"), "old");
+        ASSERT_TRUE(WriteBytes(Path("list"), "old"));
         ASSERT_EQ(::chown(Path("list").c_str(), 65534, 65534), 0);
         ASSERT_EQ(::chmod(Path("list").c_str(), mode), 0);
         ASSERT_TRUE(Replace(services.folder, "list", "new"));
@@ -122,7 +102,7 @@ TEST_F(ReplaceFile, AListSharedByAGroupStaysSharedWhoeverSaves) {
     ASSERT_EQ(::chmod(services.folder.c_str(), 0775), 0);
     for (const mode_t mode : {0664, 0660}) {
         std::string bytes = "alice's first";
-        WriteBytes(Path("list"), bytes);
+        ASSERT_TRUE(WriteBytes(Path("list"), bytes));
         ASSERT_EQ(::chown(Path("list").c_str(), kAlice, kGames), 0);
         ASSERT_EQ(::chmod(Path("list").c_str(), mode), 0);
         for (const uid_t player : {kBob, kAlice, kBob}) {
@@ -148,7 +128,7 @@ TEST_F(ReplaceFile, AListSharedByAGroupStaysSharedWhoeverSaves) {
 // list open to everyone; it stays open to everyone.
 TEST_F(ReplaceFile, AListOpenToEveryoneIsSavedByAnyone) {
     fs::permissions(services.folder, fs::perms::all);
-    WriteBytes(Path("list"), "old");
+    ASSERT_TRUE(WriteBytes(Path("list"), "old"));
     ASSERT_EQ(::chmod(Path("list").c_str(), 0666), 0);
     const Confined outcome =
         AsOrdinaryUser([&] { return static_cast<bool>(Replace(services.folder, "list", "new")); });
@@ -158,6 +138,174 @@ TEST_F(ReplaceFile, AListOpenToEveryoneIsSavedByAnyone) {
     EXPECT_EQ(outcome, Confined::Held);
     EXPECT_EQ(FileBytes(Path("list")), "new");
     EXPECT_EQ(ModeOf(Path("list")), 0666);
+}
+
+constexpr gid_t kGames = 60100;
+constexpr uid_t kAlice = 60101;
+constexpr uid_t kBob = 60102;
+constexpr uid_t kEve = 60103;
+constexpr uid_t kCarol = 60104; // in the games group, like Alice
+
+// A list whose access ACL lets Bob write it while its owning group may only read it, as
+// `setfacl -m u:bob:rw-` on a list of mode 640 leaves it: the mode shows the mask, rw-.
+constexpr const char* kBobsAcl = "u::rw-,u:60102:rw-,g::r--,m::rw-,o::---";
+
+// Whether this file system keeps ACLs and user attributes, tried on `path`.
+bool KeepsAclsAndAttributes(const std::string& path) {
+    return SetAcl(path, AclOf(path)) && SetAttribute(path, "user.probe", "x") &&
+           ::removexattr(path.c_str(), "user.probe") == 0;
+}
+
+// Alice saves a list she shares with Bob by its ACL and that a backup tool marked; then Bob
+// saves it. The ACL, the owning group's own bits and the mark are the old ones each time, so
+// Bob may still write it after Alice's save.
+TEST_F(ReplaceFile, KeepsTheAccessAclAndExtendedAttributes) {
+    fs::permissions(services.folder, fs::perms::all);
+    ASSERT_TRUE(WriteBytes(Path("list"), "old"));
+    if (!KeepsAclsAndAttributes(Path("list"))) {
+        GTEST_SKIP() << "this file system keeps no ACLs or user attributes";
+    }
+    ASSERT_EQ(::chown(Path("list").c_str(), kAlice, kGames), 0);
+    ASSERT_TRUE(SetAcl(Path("list"), kBobsAcl));
+    ASSERT_TRUE(SetAttribute(Path("list"), "user.backup", "done 2026-12-01"));
+    ASSERT_TRUE(SetAttribute(Path("list"), "user.sync", std::string(3000, 's')));
+    for (const auto& [player, groups] : {std::pair{kAlice, std::vector<gid_t>{kAlice, kGames}},
+                                         std::pair{kBob, std::vector<gid_t>{kBob}}}) {
+        const std::string saved = "saved by " + std::to_string(player);
+        const Confined outcome = AsUser(player, player, groups, [&] {
+            return static_cast<bool>(Replace(services.folder, "list", saved));
+        });
+        if (outcome == Confined::Unavailable) {
+            GTEST_SKIP() << "needs root to switch to an ordinary user";
+        }
+        ASSERT_EQ(outcome, Confined::Held) << saved;
+        EXPECT_EQ(FileBytes(Path("list")), saved);
+        EXPECT_EQ(AclOf(Path("list")), kBobsAcl) << saved;
+        EXPECT_EQ(ModeOf(Path("list")), 0660) << saved;
+        EXPECT_EQ(AttributeOf(Path("list"), "user.backup"), "done 2026-12-01") << saved;
+        EXPECT_EQ(AttributeOf(Path("list"), "user.sync"), std::string(3000, 's')) << saved;
+    }
+}
+
+// What a user may do with a file: "r", "w", both or neither.
+struct User {
+    uid_t uid;
+    std::vector<gid_t> groups;
+};
+
+std::string Rights(const std::string& path, const User& user) {
+    std::string rights;
+    for (const auto& [sign, flags] : {std::pair{"r", O_RDONLY}, std::pair{"w", O_WRONLY}}) {
+        const Confined opened = AsUser(user.uid, user.groups.front(), user.groups, [&] {
+            return platform::FileDescriptor(::open(path.c_str(), flags | O_CLOEXEC)).IsOpen();
+        });
+        rights += opened == Confined::Held ? sign : "";
+    }
+    return rights;
+}
+
+// A save killed at any step leaves its new file no more open to anyone than the old one: not
+// to a user whom only the folder's default ACL names, nor to the owning group beyond its own
+// bits, nor to anyone else. Neither is the file a whole save leaves.
+TEST_F(ReplaceFile, NeverOpensTheNewFileToAnyoneTheOldOneWasClosedTo) {
+    if (::getuid() != 0) {
+        GTEST_SKIP() << "needs root to switch to ordinary users";
+    }
+    ASSERT_EQ(::chmod(services.folder.c_str(), 0755), 0);
+    if (!KeepsAclsAndAttributes(services.folder) ||
+        !SetAcl(services.folder, "u::rwx,u:60103:rw-,g::rwx,m::rwx,o::r-x", true)) {
+        GTEST_SKIP() << "this file system keeps no ACLs or user attributes";
+    }
+    const std::vector<User> users = {
+        {kBob, {kBob}}, {kEve, {kEve}}, {kCarol, {kCarol, kGames}}, {65534, {65534}}};
+    const struct {
+        const char* title;
+        const char* acl; // none: the mode alone
+    } olds[] = {{"a list of mode 640", nullptr}, {"a list Bob may write by its ACL", kBobsAcl}};
+    const struct {
+        const char* step;
+        long call; // 0: none, the save runs to its end
+    } kills[] = {{"dropping the folder's ACL", SYS_fremovexattr},
+                 {"copying the attributes", SYS_fsetxattr},
+                 {"giving the owner", SYS_fchown},
+                 {"giving the mode", SYS_fchmod},
+                 {"renaming", SYS_renameat},
+                 {"nowhere", 0}};
+    for (const auto& old : olds) {
+        for (const auto& kill : kills) {
+            fs::remove_all(services.folder);
+            fs::create_directory(services.folder);
+            ASSERT_TRUE(SetAcl(services.folder, "u::rwx,u:60103:rw-,g::rwx,m::rwx,o::r-x", true));
+            ASSERT_TRUE(WriteBytes(Path("list"), "old"));
+            ASSERT_EQ(::chown(Path("list").c_str(), kAlice, kGames), 0);
+            ASSERT_TRUE(old.acl != nullptr ? SetAcl(Path("list"), old.acl)
+                                           : SetAcl(Path("list"), "u::rw-,g::r--,o::---"));
+            ASSERT_TRUE(SetAttribute(Path("list"), "user.backup", "done"));
+            std::vector<std::string> before;
+            for (const User& user : users) {
+                before.push_back(Rights(Path("list"), user));
+            }
+            const auto save = [&] {
+                return static_cast<bool>(Replace(services.folder, "list", "new"));
+            };
+            const Confined outcome =
+                kill.call == 0 ? AsUser(0, 0, {0}, save) : Forbidding(kill.call, save);
+            // A step the save does not take leaves it whole.
+            ASSERT_NE(outcome, kill.call == 0 ? Confined::Failed : Confined::Unavailable)
+                << old.title << ", killed " << kill.step;
+            for (const std::string& name : NamesUnder(services.folder)) {
+                for (std::size_t u = 0; u < users.size(); ++u) {
+                    const std::string rights = Rights(Path(name), users[u]);
+                    EXPECT_TRUE(before[u].find(rights) != std::string::npos || rights.empty())
+                        << old.title << ", killed " << kill.step << ": " << name << " gives "
+                        << users[u].uid << " \"" << rights << "\", the old list \"" << before[u]
+                        << "\"";
+                }
+            }
+        }
+    }
+}
+
+// An attribute the system does not let the player set (a namespace of another user's, a
+// security label, a file system without them) is passed over and the save goes on; the group
+// then gets no bits from the old mode, which were the ACL's mask. Any other error fails the
+// save and leaves the old file.
+TEST_F(ReplaceFile, AttributesTheSystemRefusesArePassedOverWithoutOpeningTheFile) {
+    ASSERT_TRUE(WriteBytes(Path("list"), "old"));
+    if (!KeepsAclsAndAttributes(Path("list"))) {
+        GTEST_SKIP() << "this file system keeps no ACLs or user attributes";
+    }
+    const struct {
+        int error;
+        const char* reason; // of a failed save; none: the save works
+    } cases[] = {{EPERM, nullptr},
+                 {EACCES, nullptr},
+                 {ENOTSUP, nullptr},
+                 {ENOSPC, "No space left on device"},
+                 {EIO, "Input/output error"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteBytes(Path("list"), "old"));
+        ASSERT_TRUE(SetAcl(Path("list"), "u::rw-,u:60102:rw-,g::r--,m::rw-,o::r--"));
+        ASSERT_TRUE(SetAttribute(Path("list"), "user.backup", "done"));
+        const Confined outcome = Refusing(SYS_fsetxattr, c.error, [&] {
+            const platform::Result<> saved = Replace(services.folder, "list", "new");
+            return c.reason == nullptr ? static_cast<bool>(saved)
+                                       : !saved && saved.Reason() == c.reason;
+        });
+        if (outcome == Confined::Unavailable) {
+            GTEST_SKIP() << "no system call can be refused here";
+        }
+        ASSERT_EQ(outcome, Confined::Held) << std::strerror(c.error);
+        EXPECT_EQ(NamesUnder(services.folder), std::vector<std::string>{"list"});
+        if (c.reason == nullptr) {
+            EXPECT_EQ(FileBytes(Path("list")), "new");
+            EXPECT_EQ(AclOf(Path("list")), "u::rw-,g::---,o::r--") << std::strerror(c.error);
+            EXPECT_EQ(AttributeOf(Path("list"), "user.backup"), "");
+        } else {
+            EXPECT_EQ(FileBytes(Path("list")), "old");
+            EXPECT_EQ(AttributeOf(Path("list"), "user.backup"), "done");
+        }
+    }
 }
 
 // A save makes its new file under a hidden name: the list's, a marker and twelve random signs.
@@ -180,13 +328,13 @@ TEST_F(ReplaceFile, RemovesOnlyWhatKilledSavesOfTheSameFileLeft) {
         "VokSkf.ini.new-backup",
     };
     for (const std::string& name : kept) {
-        WriteBytes(Path(name), "x");
+        ASSERT_TRUE(WriteBytes(Path(name), "x"));
     }
-    WriteBytes(Path(leftover + "Ab12Cd-_34Xy"), "x");
+    ASSERT_TRUE(WriteBytes(Path(leftover + "Ab12Cd-_34Xy"), "x"));
     ASSERT_TRUE(Replace(services.folder, list, "new"));
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(FolderNames(services.folder), expected);
+    EXPECT_EQ(NamesUnder(services.folder), expected);
 }
 
 // Each way a save can fail leaves the old file whole, nothing beside it, and says why.
@@ -218,7 +366,7 @@ TEST_F(ReplaceFile, AFailureLeavesTheOldFileAsItWas) {
     };
     for (const Case& c : cases) {
         fs::remove_all(Path("list"));
-        WriteBytes(Path("list"), old);
+        ASSERT_TRUE(WriteBytes(Path("list"), old));
         const pid_t child = ::fork();
         if (child == 0) {
             const platform::Result<> saved = c.save();
@@ -230,7 +378,7 @@ TEST_F(ReplaceFile, AFailureLeavesTheOldFileAsItWas) {
         if (!fs::is_directory(Path("list"))) {
             EXPECT_EQ(FileBytes(Path("list")), old) << c.title;
         }
-        EXPECT_EQ(FolderNames(services.folder), std::vector<std::string>{"list"}) << c.title;
+        EXPECT_EQ(NamesUnder(services.folder), std::vector<std::string>{"list"}) << c.title;
     }
 }
 
@@ -238,12 +386,14 @@ TEST_F(ReplaceFile, AFullDiskLeavesTheOldFileAsItWas) {
     const std::string disk = Path("disk");
     fs::create_directory(disk);
     const Confined outcome = OnSmallDisk(disk, 64 * 1024, [&] {
-        WriteBytes(disk + "/list", "old");
+        if (!WriteBytes(disk + "/list", "old")) {
+            return false;
+        }
         FillDisk(disk);
         const platform::Result<> saved = Replace(disk, "list", "new and longer");
         return !saved && saved.Reason() == "No space left on device" &&
                FileBytes(disk + "/list") == "old" &&
-               FolderNames(disk) == std::vector<std::string>{"filler", "list"};
+               NamesUnder(disk) == std::vector<std::string>{"filler", "list"};
     });
     if (outcome == Confined::Unavailable) {
         GTEST_SKIP() << "no disk of its own can be mounted here";
@@ -253,7 +403,7 @@ TEST_F(ReplaceFile, AFullDiskLeavesTheOldFileAsItWas) {
 
 TEST_F(ReplaceFile, AFileThePlayerMayNotWriteIsNotReplaced) {
     fs::permissions(services.folder, fs::perms::all);
-    WriteBytes(Path("list"), "old");
+    ASSERT_TRUE(WriteBytes(Path("list"), "old"));
     ASSERT_EQ(::chmod(Path("list").c_str(), 0644), 0);
     const Confined outcome = AsOrdinaryUser([&] {
         const platform::Result<> saved = Replace(services.folder, "list", "new");
@@ -264,7 +414,7 @@ TEST_F(ReplaceFile, AFileThePlayerMayNotWriteIsNotReplaced) {
     }
     EXPECT_EQ(outcome, Confined::Held);
     EXPECT_EQ(FileBytes(Path("list")), "old");
-    EXPECT_EQ(FolderNames(services.folder), std::vector<std::string>{"list"});
+    EXPECT_EQ(NamesUnder(services.folder), std::vector<std::string>{"list"});
 }
 
 // A child holding the folder's lock until told to let go (by closing `release`), or killed.

@@ -1,11 +1,14 @@
 // Test helpers for files, on the system calls so that no path is taken for text.
 #include "support/Files.h"
 
+#include <acl/libacl.h>
 #include <algorithm>
 #include <array>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/acl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 std::string FileBytes(const std::string& path) {
@@ -54,4 +57,37 @@ std::vector<std::string> NamesUnder(const std::string& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string AclOf(const std::string& path, bool ofDefault) {
+    const acl_t acl = ::acl_get_file(path.c_str(), ofDefault ? ACL_TYPE_DEFAULT : ACL_TYPE_ACCESS);
+    if (acl == nullptr) {
+        return {};
+    }
+    char* text = ::acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+    std::string result = text != nullptr ? text : "";
+    ::acl_free(text);
+    ::acl_free(acl);
+    return result;
+}
+
+bool SetAcl(const std::string& path, const std::string& text, bool ofDefault) {
+    const acl_t acl = ::acl_from_text(text.c_str());
+    if (acl == nullptr) {
+        return false;
+    }
+    const bool set =
+        ::acl_set_file(path.c_str(), ofDefault ? ACL_TYPE_DEFAULT : ACL_TYPE_ACCESS, acl) == 0;
+    ::acl_free(acl);
+    return set;
+}
+
+std::string AttributeOf(const std::string& path, const std::string& name) {
+    std::array<char, 65536> value{};
+    const ssize_t size = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+    return size > 0 ? std::string(value.data(), static_cast<std::size_t>(size)) : std::string();
+}
+
+bool SetAttribute(const std::string& path, const std::string& name, std::string_view value) {
+    return ::setxattr(path.c_str(), name.c_str(), value.data(), value.size(), 0) == 0;
 }
