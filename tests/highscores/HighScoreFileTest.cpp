@@ -4,12 +4,13 @@
 
 #include "support/Confined.h"
 #include "support/Doubles.h"
+#include "support/Files.h"
+#include "support/LinkSwapper.h"
 #include "support/TimeLimit.h"
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -26,15 +27,6 @@ void PrintTo(const HighScoreEntry& entry, std::ostream* out) {
 }
 
 namespace {
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Ten places "1" to "10" with scores 100, 90, ... 10, as the game writes them.
 std::string FullList() {
@@ -154,14 +146,6 @@ TEST(HighScoreReader, StopsAfterTheTwentiethLine) {
 class HighScoreFiles : public ::testing::Test {
 protected:
     std::string Path(const std::string& name) const { return services.folder + "/" + name; }
-    std::vector<std::string> FolderNames() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(services.folder)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     TestServices services;
 };
 
@@ -179,12 +163,13 @@ TEST_F(HighScoreFiles, MissingFileGivesNoPlaces) {
 }
 
 TEST_F(HighScoreFiles, ReadsFromTheProgramFolder) {
-    WriteBytes(Path("VOKSKF05.HGH"), " 70\r\nAnn\r\n");
+    ASSERT_TRUE(WriteBytes(Path("VOKSKF05.HGH"), " 70\r\nAnn\r\n"));
     EXPECT_EQ(ReadHighScoreFile("VOKSKF05.HGH"), (std::vector<HighScoreEntry>{{" 70", "Ann"}}));
 }
 
 TEST_F(HighScoreFiles, AListLargerThanAnyTheGameWritesIsNotRead) {
-    WriteBytes(Path("SKF01.HGH"), " 70\r\nAnn\r\n" + std::string(kMaxHighScoreFile, 'x'));
+    ASSERT_TRUE(
+        WriteBytes(Path("SKF01.HGH"), " 70\r\nAnn\r\n" + std::string(kMaxHighScoreFile, 'x')));
     EXPECT_TRUE(ReadHighScoreFile("SKF01.HGH").empty());
     const platform::Result<> saved = SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 5", "Bo"});
     ASSERT_FALSE(saved);
@@ -232,7 +217,7 @@ TEST_F(HighScoreFiles, TheNewEntryTakesItsPlaceInTheListOnDisk) {
          FullList()},
     };
     for (const Case& c : cases) {
-        WriteBytes(Path("SKF01.HGH"), c.onDisk);
+        ASSERT_TRUE(WriteBytes(Path("SKF01.HGH"), c.onDisk));
         ASSERT_TRUE(SaveHighScoreFile("SKF01.HGH", c.entry)) << c.title;
         EXPECT_EQ(FileBytes(Path("SKF01.HGH")), c.written) << c.title;
     }
@@ -249,7 +234,7 @@ TEST_F(HighScoreFiles, WrittenAndReadBackUnchanged) {
     for (const HighScoreEntry& place : places) {
         bytes += place.Score + "\r\n" + place.Name + "\r\n";
     }
-    WriteBytes(Path("RUROZA03.HGH"), bytes);
+    ASSERT_TRUE(WriteBytes(Path("RUROZA03.HGH"), bytes));
     ASSERT_TRUE(SaveHighScoreFile("RUROZA03.HGH", HighScoreEntry{" 1", "Last"}));
     places.push_back({" 1", "Last"});
     EXPECT_EQ(ReadHighScoreFile("RUROZA03.HGH"), places);
@@ -285,11 +270,11 @@ TEST_F(HighScoreFiles, AReadOnlyProgramFolder) {
         GTEST_SKIP() << "needs root to switch to an ordinary user";
     }
     EXPECT_EQ(outcome, Confined::Held);
-    EXPECT_EQ(FolderNames(), std::vector<std::string>{});
+    EXPECT_EQ(NamesUnder(services.folder), std::vector<std::string>{});
 }
 
 TEST_F(HighScoreFiles, AListThePlayerMayNotReadIsLeftAlone) {
-    WriteBytes(Path("SKF01.HGH"), FullList());
+    ASSERT_TRUE(WriteBytes(Path("SKF01.HGH"), FullList()));
     std::filesystem::permissions(services.folder, std::filesystem::perms::all);
     std::filesystem::permissions(Path("SKF01.HGH"), std::filesystem::perms::owner_read |
                                                         std::filesystem::perms::owner_write);
@@ -306,7 +291,7 @@ TEST_F(HighScoreFiles, AListThePlayerMayNotReadIsLeftAlone) {
 }
 
 TEST_F(HighScoreFiles, AListKeepsItsMode) {
-    WriteBytes(Path("SKF01.HGH"), FullList());
+    ASSERT_TRUE(WriteBytes(Path("SKF01.HGH"), FullList()));
     std::filesystem::permissions(Path("SKF01.HGH"), std::filesystem::perms::owner_read |
                                                         std::filesystem::perms::owner_write |
                                                         std::filesystem::perms::group_read);
@@ -331,7 +316,7 @@ const StandIn kStandIns[] = {
      }},
     {"a link to a file elsewhere",
      [](const std::string& list, const std::string& elsewhere) {
-         WriteBytes(elsewhere, "precious\n");
+         EXPECT_TRUE(WriteBytes(elsewhere, "precious\n"));
          std::filesystem::create_symlink(elsewhere, list);
      }},
     {"a link to nothing",
@@ -362,9 +347,7 @@ TEST_F(HighScoreFiles, WhatStandsInPlaceOfTheListIsReadAtOnceAndNeverWrittenThro
         if (linkedToFile) {
             EXPECT_EQ(FileBytes(elsewhere), "precious\n") << standIn.title;
         }
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fresh.folder),
-                                std::filesystem::directory_iterator()),
-                  1)
+        EXPECT_EQ(NamesUnder(fresh.folder), std::vector<std::string>{"SKF01.HGH"})
             << standIn.title << ": only the list is left in the folder";
     }
 }
@@ -383,22 +366,21 @@ TEST_F(HighScoreFiles, AListThatCannotBeLookedAtIsNeverTakenForAnEmptyOne) {
     };
     for (const Case& c : cases) {
         TestServices fresh;
-        WriteBytes(fresh.folder + "/elsewhere.txt", "not a folder\n");
+        ASSERT_TRUE(WriteBytes(fresh.folder + "/elsewhere.txt", "not a folder\n"));
         std::filesystem::create_symlink(c.target, fresh.folder + "/SKF01.HGH");
         const platform::Result<> saved =
             SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 5", "Ann"});
         ASSERT_FALSE(saved) << c.target;
         EXPECT_EQ(saved.Reason(), c.reason);
         EXPECT_EQ(std::filesystem::read_symlink(fresh.folder + "/SKF01.HGH"), c.target);
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fresh.folder),
-                                std::filesystem::directory_iterator()),
-                  2)
+        EXPECT_EQ(NamesUnder(fresh.folder),
+                  (std::vector<std::string>{"SKF01.HGH", "elsewhere.txt"}))
             << c.target << ": nothing made beside the list";
     }
 }
 
 TEST_F(HighScoreFiles, AWriteThatFailsHalfWayLeavesTheOldListWhole) {
-    WriteBytes(Path("SKF01.HGH"), FullList());
+    ASSERT_TRUE(WriteBytes(Path("SKF01.HGH"), FullList()));
     // Room for a few places only: the new list runs out of space part of the way through.
     EXPECT_TRUE(HoldsWithin(10, [] {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -409,14 +391,14 @@ TEST_F(HighScoreFiles, AWriteThatFailsHalfWayLeavesTheOldListWhole) {
         return !saved && saved.Reason() == "File too large";
     }));
     EXPECT_EQ(FileBytes(Path("SKF01.HGH")), FullList());
-    EXPECT_EQ(FolderNames(), std::vector<std::string>{"SKF01.HGH"})
+    EXPECT_EQ(NamesUnder(services.folder), std::vector<std::string>{"SKF01.HGH"})
         << "no half-written file is left behind";
 }
 
 // Games that end at the same moment each add their entry to the list as the others left it.
 TEST_F(HighScoreFiles, EightGamesSavingAtOnceKeepEveryName) {
     constexpr int kGames = 8;
-    WriteBytes(Path("SKF01.HGH"), FullList());
+    ASSERT_TRUE(WriteBytes(Path("SKF01.HGH"), FullList()));
     int start[2];
     ASSERT_EQ(::pipe(start), 0);
     std::vector<pid_t> games;
@@ -452,7 +434,7 @@ TEST_F(HighScoreFiles, EightGamesSavingAtOnceKeepEveryName) {
 // A save killed at any moment leaves a whole list, and what it made beside the list goes with
 // the next save.
 TEST_F(HighScoreFiles, SavesKilledAtAnyMomentLeaveAWholeListAndNothingAfterTheNextSave) {
-    WriteBytes(Path("SKF01.HGH"), FullList());
+    ASSERT_TRUE(WriteBytes(Path("SKF01.HGH"), FullList()));
     std::mt19937 random(20261212);
     std::uniform_int_distribution<int> pause(0, 3000);
     for (int round = 0; round < 60; ++round) {
@@ -471,7 +453,46 @@ TEST_F(HighScoreFiles, SavesKilledAtAnyMomentLeaveAWholeListAndNothingAfterTheNe
         ASSERT_TRUE(bytes.ends_with("\r\n")) << "round " << round;
     }
     ASSERT_TRUE(SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 0", "Nobody"}));
-    EXPECT_EQ(FolderNames(), std::vector<std::string>{"SKF01.HGH"});
+    EXPECT_EQ(NamesUnder(services.folder), std::vector<std::string>{"SKF01.HGH"});
+}
+
+// A list that a backup or sync tool marked, and that the player shared by an ACL, keeps both.
+TEST_F(HighScoreFiles, AListKeepsItsAclAndAttributes) {
+    ASSERT_TRUE(WriteBytes(Path("SKF01.HGH"), FullList()));
+    const std::string acl = "u::rw-,u:60102:rw-,g::r--,m::rw-,o::r--";
+    if (!SetAcl(Path("SKF01.HGH"), acl) ||
+        !SetAttribute(Path("SKF01.HGH"), "user.backup", "done")) {
+        GTEST_SKIP() << "this file system keeps no ACLs or user attributes";
+    }
+    ASSERT_TRUE(SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 500", "Ann"}));
+    EXPECT_EQ(ReadHighScoreFile("SKF01.HGH").front(), (HighScoreEntry{" 500", "Ann"}));
+    EXPECT_EQ(AclOf(Path("SKF01.HGH")), acl);
+    EXPECT_EQ(AttributeOf(Path("SKF01.HGH"), "user.backup"), "done");
+}
+
+// The program folder reached through a link that another program keeps pointing elsewhere:
+// every save reads the list of the folder it writes to, so no list ever takes another's names.
+TEST_F(HighScoreFiles, ASaveReadsTheListOfTheFolderItWritesTo) {
+    const std::string program = Path("program");
+    std::string lists[2];
+    for (const char side : {'A', 'B'}) {
+        const std::string folder = Path(std::string(1, side));
+        std::string& bytes = lists[side - 'A'];
+        for (int k = 1; k <= 10; ++k) {
+            bytes +=
+                " " + std::to_string(110 - 10 * k) + "\r\n" + side + std::to_string(k) + "\r\n";
+        }
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        ASSERT_TRUE(WriteBytes(folder + "/SKF01.HGH", bytes));
+    }
+    platform::services().programFolder = program;
+    const LinkSwapper swapper(program, Path("A"), Path("B"));
+    for (int save = 0; save < 2000; ++save) {
+        // A score that earns no place: the list is written as it was read.
+        (void)SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 1", "Nobody"});
+        ASSERT_EQ(FileBytes(Path("A/SKF01.HGH")), lists[0]) << "save " << save;
+        ASSERT_EQ(FileBytes(Path("B/SKF01.HGH")), lists[1]) << "save " << save;
+    }
 }
 
 } // namespace
