@@ -576,4 +576,4 @@ private:
 };
 
 QTEST_GUILESS_MAIN(tst_SettingsFileStore)
-#include "tst_SettingsFileStore.moc"
+#include "SettingsFileTest.moc"
