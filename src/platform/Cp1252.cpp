@@ -89,7 +89,9 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     while (pos < utf8.size()) {
         const std::optional<char32_t> cp = NextCodePoint(utf8, pos);
         const std::optional<unsigned char> byte = cp ? CodePointToByte(*cp) : std::nullopt;
-        out += byte ? static_cast<char>(*byte) : '?';
+        if (byte) {
+            out += static_cast<char>(*byte);
+        }
     }
     return out;
 }

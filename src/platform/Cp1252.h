@@ -10,7 +10,8 @@
 // characters of the same number.
 std::string Cp1252ToUtf8(std::string_view bytes);
 
-// Characters that Windows-1252 lacks, and broken UTF-8, become "?".
+// Characters that Windows-1252 lacks, and broken UTF-8, are left out: a "?" in their place
+// would be stored as if the player had typed it.
 std::string Utf8ToCp1252(std::string_view utf8);
 
 // Empty when a character has no Windows-1252 form or the UTF-8 is broken.

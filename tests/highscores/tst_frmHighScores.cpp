@@ -3,11 +3,12 @@
 #include "highscores/window/basHighScore.h"
 #include "highscores/window/frmHighScores.h"
 #include "support/Doubles.h"
+#include "support/Files.h"
 #include "support/KeyEvents.h"
 
+#include <QClipboard>
 #include <QtTest>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 
@@ -162,7 +163,7 @@ private Q_SLOTS:
         QFETCH(int, score);
         QFETCH(int, place);
         if (!listed.empty()) {
-            std::ofstream(services->folder + "/VOKSKF03.HGH", std::ios::binary) << ListFile(listed);
+            QVERIFY(WriteBytes(services->folder + "/VOKSKF03.HGH", ListFile(listed)));
         }
         ShowHighScores("VOKSKF03.HGH");
         const QStringList scoresBefore = Scores();
@@ -197,7 +198,7 @@ private Q_SLOTS:
         QTest::keyClicks(Window().txtAddName, "Ann");
         Close();
         QCOMPARE(frmHighScores::Loaded(), nullptr);
-        QCOMPARE(FileBytes("SKF01.HGH"), " 120\r\nAnn\r\n" + NeverSet(9));
+        QCOMPARE(FileBytes(services->folder + "/SKF01.HGH"), " 120\r\nAnn\r\n" + NeverSet(9));
         QVERIFY(services->messages.shown.empty());
     }
 
@@ -212,8 +213,7 @@ private Q_SLOTS:
 
     void closingCommitsThePendingName() {
         QFETCH(QString, way);
-        std::ofstream(services->folder + "/RUROZA05.HGH", std::ios::binary)
-            << ListFile({100, 90, 80});
+        QVERIFY(WriteBytes(services->folder + "/RUROZA05.HGH", ListFile({100, 90, 80})));
         AddHighScore(95, "RUROZA05.HGH");
         frmHighScores& window = Window();
         QTest::keyClicks(window.txtAddName, "Bo");
@@ -233,7 +233,7 @@ private Q_SLOTS:
         }
         QVERIFY(window.isHidden());
         QCOMPARE(frmHighScores::Loaded(), nullptr);
-        QCOMPARE(FileBytes("RUROZA05.HGH"),
+        QCOMPARE(FileBytes(services->folder + "/RUROZA05.HGH"),
                  " 100\r\nP1\r\n 95\r\nBo\r\n 90\r\nP2\r\n 80\r\nP3\r\n" + NeverSet(6));
     }
 
@@ -242,7 +242,7 @@ private Q_SLOTS:
     // that earned no place.
     void lookingAtAListWritesNothing() {
         const std::string onDisk = "120\r\nAnn\r\n  7\r\nBo, Cy\r\n";
-        std::ofstream(services->folder + "/SKF01.HGH", std::ios::binary) << onDisk;
+        QVERIFY(WriteBytes(services->folder + "/SKF01.HGH", onDisk));
         std::filesystem::last_write_time(services->folder + "/SKF01.HGH",
                                          std::filesystem::file_time_type());
         ShowHighScores("SKF01.HGH");
@@ -258,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(Window().txtAddName->isHidden());
         Close();
 
-        QCOMPARE(FileBytes("SKF01.HGH"), onDisk);
+        QCOMPARE(FileBytes(services->folder + "/SKF01.HGH"), onDisk);
         QCOMPARE(std::filesystem::last_write_time(services->folder + "/SKF01.HGH"),
                  std::filesystem::file_time_type());
         QCOMPARE(std::distance(std::filesystem::directory_iterator(services->folder),
@@ -270,7 +270,7 @@ private Q_SLOTS:
     void anEmptyNameIsWrittenAsAnEmptyLine() {
         AddHighScore(5, "SKF01.HGH");
         Close();
-        QCOMPARE(FileBytes("SKF01.HGH"), " 5\r\n\r\n" + NeverSet(9));
+        QCOMPARE(FileBytes(services->folder + "/SKF01.HGH"), " 5\r\n\r\n" + NeverSet(9));
         ShowHighScores("SKF01.HGH");
         QCOMPARE(Window().lblName(1)->text(), QString());
     }
@@ -287,13 +287,83 @@ private Q_SLOTS:
         QVERIFY(!std::filesystem::exists(services->folder + "/SKF01.HGH"));
     }
 
-    void namesAreStoredInWindows1252AndShownAsTyped() {
+    // The box takes only what the list can store, however a name comes in, and leaves the
+    // cursor behind the last character kept; the name goes between the parentheses of "()",
+    // so that the cursor is not simply at the end. The list keeps and shows what the box
+    // showed.
+    void theBoxShowsWhatTheListKeeps_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("stored");
+
+        const struct {
+            const char* label;
+            QString entered;
+            QString shown;
+            QByteArray stored;
+        } names[] = {
+            {"Cyrillic", QStringLiteral("Жанна"), QString(), QByteArray()},
+            {"Greek", QStringLiteral("Ελένη"), QString(), QByteArray()},
+            {"Chinese", QStringLiteral("李"), QString(), QByteArray()},
+            {"mixed", QStringLiteral("Jörg→李Ann"), QStringLiteral("JörgAnn"),
+             QByteArray("J\xF6rgAnn")},
+            {"emoji", QStringLiteral("Ann😀"), QStringLiteral("Ann"), QByteArray("Ann")},
+            {"Nordic", QStringLiteral("Åsa Öberg"), QStringLiteral("Åsa Öberg"),
+             QByteArray("\xC5sa \xD6"
+                        "berg")},
+            {"above 0x7F and below 0xA0", QStringLiteral("Œuvre €5"), QStringLiteral("Œuvre €5"),
+             QByteArray("\x8Cuvre \x80"
+                        "5")},
+            {"Czech", QStringLiteral("Šárka"), QStringLiteral("Šárka"), QByteArray("\x8A\xE1rka")},
+        };
+        for (const auto& name : names) {
+            for (const char* way : {"typed", "pasted", "committed by an input method"}) {
+                // A typed Space closes the window.
+                if (way == std::string_view("typed") && name.entered.contains(u' ')) {
+                    continue;
+                }
+                QTest::addRow("%s, %s", way, name.label)
+                    << way << name.entered << name.shown << name.stored;
+            }
+        }
+    }
+
+    void theBoxShowsWhatTheListKeeps() {
+        QFETCH(QString, way);
+        QFETCH(QString, entered);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, stored);
         AddHighScore(5, "SKF01.HGH");
-        Window().txtAddName->setText(QString::fromUtf8("J\xC3\xB6rg\xE2\x86\x92<b>&amp;"));
+        QLineEdit* box = Window().txtAddName;
+        QTest::keyClicks(box, "()");
+        QTest::keyClick(box, Qt::Key_Left);
+        if (way == "typed") {
+            // One key per character as keyClicks sends them; keyClicks itself types only
+            // Latin-1.
+            for (const char32_t character : entered.toUcs4()) {
+                QTest::sendKeyEvent(QTest::Click, box,
+                                    static_cast<Qt::Key>(QChar::toUpper(character)),
+                                    QString::fromUcs4(&character, 1), Qt::NoModifier);
+            }
+        } else if (way == "pasted") {
+            QGuiApplication::clipboard()->setText(entered);
+            QCOMPARE(QGuiApplication::clipboard()->text(), entered);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(entered);
+            QCoreApplication::sendEvent(box, &commit);
+        }
+        const QString inBox = box->text();
+        QCOMPARE(inBox, "(" + shown + ")");
+        QCOMPARE(box->cursorPosition(), 1 + shown.size());
+
         Close();
-        QCOMPARE(FileBytes("SKF01.HGH"), " 5\r\nJ\xF6rg?<b>&amp;\r\n" + NeverSet(9));
+        QCOMPARE(FileBytes(services->folder + "/SKF01.HGH"),
+                 " 5\r\n(" + stored.toStdString() + ")\r\n" + NeverSet(9));
         ShowHighScores("SKF01.HGH");
-        QCOMPARE(Window().lblName(1)->text(), QString::fromUtf8("J\xC3\xB6rg?<b>&amp;"));
+        QCOMPARE(Window().lblName(1)->text(), inBox);
         QCOMPARE(Window().lblName(1)->textFormat(), Qt::PlainText);
     }
 
@@ -310,13 +380,12 @@ private Q_SLOTS:
     // Another game may write the list while this window waits for a name: the name goes into
     // the list as it then stands on disk, and the other game's entry stays.
     void theNameGoesIntoTheListAsItStandsWhenTheWindowCloses() {
-        std::ofstream(services->folder + "/SKF01.HGH", std::ios::binary) << ListFile({100, 50});
+        QVERIFY(WriteBytes(services->folder + "/SKF01.HGH", ListFile({100, 50})));
         AddHighScore(70, "SKF01.HGH");
         QTest::keyClicks(Window().txtAddName, "Ann");
-        std::ofstream(services->folder + "/SKF01.HGH", std::ios::binary | std::ios::trunc)
-            << ListFile({100, 80, 50});
+        QVERIFY(WriteBytes(services->folder + "/SKF01.HGH", ListFile({100, 80, 50})));
         Close();
-        QCOMPARE(FileBytes("SKF01.HGH"),
+        QCOMPARE(FileBytes(services->folder + "/SKF01.HGH"),
                  " 100\r\nP1\r\n 80\r\nP2\r\n 70\r\nAnn\r\n 50\r\nP3\r\n" + NeverSet(6));
     }
 
@@ -336,8 +405,8 @@ private Q_SLOTS:
     }
 
     void aListShownWhileANameIsPendingWritesThatNameFirst() {
-        std::ofstream(services->folder + "/VOKSKF01.HGH", std::ios::binary)
-            << ListFile({100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
+        QVERIFY(WriteBytes(services->folder + "/VOKSKF01.HGH",
+                           ListFile({100, 90, 80, 70, 60, 50, 40, 30, 20, 10})));
         AddHighScore(150, "VOKSKF01.HGH");
         QTest::keyClicks(Window().txtAddName, "Ann");
 
@@ -347,7 +416,7 @@ private Q_SLOTS:
         QCOMPARE(window.txtFilename->text(), QStringLiteral("RUROZA01.HGH"));
         QCOMPARE(Scores(), QStringList(10, QStringLiteral("0")));
         QCOMPARE(Names(), QStringList(10, QStringLiteral("- - - ")));
-        QCOMPARE(FileBytes("VOKSKF01.HGH"),
+        QCOMPARE(FileBytes(services->folder + "/VOKSKF01.HGH"),
                  " 150\r\nAnn\r\n" + ListFile({100, 90, 80, 70, 60, 50, 40, 30, 20}));
 
         Close();
@@ -355,16 +424,17 @@ private Q_SLOTS:
     }
 
     void aShortFileNeverKeepsTheEntriesOfAnotherList() {
-        std::ofstream(services->folder + "/VOKSKF02.HGH", std::ios::binary)
-            << ListFile({100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
-        std::ofstream(services->folder + "/VOKSKF04.HGH", std::ios::binary)
-            << " 7\r\nAnn\r\n 6\r\nBo\r\n 5\r\nCy\r\n 4\r\n";
+        QVERIFY(WriteBytes(services->folder + "/VOKSKF02.HGH",
+                           ListFile({100, 90, 80, 70, 60, 50, 40, 30, 20, 10})));
+        QVERIFY(WriteBytes(services->folder + "/VOKSKF04.HGH",
+                           " 7\r\nAnn\r\n 6\r\nBo\r\n 5\r\nCy\r\n 4\r\n"));
         ShowHighScores("VOKSKF02.HGH");
         ShowHighScores("VOKSKF04.HGH");
         QCOMPARE(Scores(), QStringList({" 7", " 6", " 5", "0", "0", "0", "0", "0", "0", "0"}));
         QCOMPARE(Names()[3], QStringLiteral("- - - "));
         Close();
-        QCOMPARE(FileBytes("VOKSKF04.HGH"), " 7\r\nAnn\r\n 6\r\nBo\r\n 5\r\nCy\r\n 4\r\n");
+        QCOMPARE(FileBytes(services->folder + "/VOKSKF04.HGH"),
+                 " 7\r\nAnn\r\n 6\r\nBo\r\n 5\r\nCy\r\n 4\r\n");
     }
 
     void losingTheFocusInsideTheWindowCommitsTheName() {
@@ -431,7 +501,7 @@ private Q_SLOTS:
         QCOMPARE(window.txtAddName->text(), QStringLiteral("aa"));
         SendKey(&window, QEvent::KeyPress, Qt::Key_Space, time += 30);
         QCOMPARE(frmHighScores::Loaded(), nullptr);
-        QCOMPARE(FileBytes("SKF01.HGH"), " 50\r\naa\r\n" + NeverSet(9));
+        QCOMPARE(FileBytes(services->folder + "/SKF01.HGH"), " 50\r\naa\r\n" + NeverSet(9));
     }
 
     // Keys meant for the game's last piece come in the moment the window appears: Enter and
@@ -459,7 +529,7 @@ private Q_SLOTS:
         QVERIFY(KeysActIn(window));
         QTest::keyClick(window.txtAddName, static_cast<Qt::Key>(key));
         QCOMPARE(frmHighScores::Loaded(), nullptr);
-        QCOMPARE(FileBytes("SKF01.HGH"), " 50\r\nAl\r\n" + NeverSet(9));
+        QCOMPARE(FileBytes(services->folder + "/SKF01.HGH"), " 50\r\nAl\r\n" + NeverSet(9));
     }
 
     // A list shown again while the window is open (another game lost) takes only keys pressed
@@ -492,11 +562,6 @@ private Q_SLOTS:
     }
 
 private:
-    std::string FileBytes(const std::string& name) const {
-        std::ifstream in(services->folder + "/" + name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     std::unique_ptr<TestServices> services;
 };
 

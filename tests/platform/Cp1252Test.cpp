@@ -19,9 +19,10 @@ TEST(Cp1252, LettersOfTheFiveLanguages) {
                                          "e");
 }
 
-TEST(Cp1252, CharactersWithoutAFormBecomeQuestionMarksOrAreRefused) {
-    EXPECT_EQ(Utf8ToCp1252("a\xE2\x86\x92z"), "a?z"); // an arrow
-    EXPECT_EQ(Utf8ToCp1252("\xFF"), "?");             // broken UTF-8
+TEST(Cp1252, CharactersWithoutAFormAreLeftOutOrRefused) {
+    EXPECT_EQ(Utf8ToCp1252("a\xE2\x86\x92z"), "az");       // an arrow
+    EXPECT_EQ(Utf8ToCp1252("\xD0\x96z\xE6\x9D\x8E"), "z"); // Cyrillic and Chinese letters
+    EXPECT_EQ(Utf8ToCp1252("a\xFF\xC3"), "a");             // broken UTF-8
     EXPECT_FALSE(Utf8ToCp1252Exact("\xE2\x86\x92").has_value());
     EXPECT_FALSE(Utf8ToCp1252Exact("\xC3").has_value());
 }

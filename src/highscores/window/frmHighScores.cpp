@@ -3,6 +3,7 @@
 
 #include "highscores/HighScoreFile.h"
 #include "highscores/window/basHighScore.h"
+#include "platform/Cp1252.h"
 #include "platform/RuntimeError.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/WindowArt.h"
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QValidator>
 
 namespace {
 
@@ -39,6 +41,27 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& place, c
     label->setGeometry(place);
     return label;
 }
+
+// Keeps in the name box only what the list can store, so that the box shows the name the list
+// will hold. Every way text enters the box (typing, pasting, dropping, an input method) passes
+// here; what Windows-1252 lacks is left out, not the whole input refused, so a paste keeps its
+// storable part.
+class StorableName : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override {
+        // A kept character is one QChar, so the cursor stays behind the ones kept before it.
+        pos = static_cast<int>(Stored(input.left(pos)).size());
+        input = Stored(input);
+        return Acceptable;
+    }
+
+private:
+    static QString Stored(const QString& text) {
+        return QString::fromStdString(Cp1252ToUtf8(Utf8ToCp1252(text.toStdString())));
+    }
+};
 
 } // namespace
 
@@ -72,6 +95,7 @@ frmHighScores::frmHighScores()
     txtAddName->setGeometry(170, 173, 77, 24);
     txtAddName->setFont(Verdana(8.25, true));
     txtAddName->setMaxLength(static_cast<int>(kMaxHighScoreLine));
+    txtAddName->setValidator(new StorableName(txtAddName));
     QPalette box = txtAddName->palette();
     box.setColor(QPalette::Base, Qt::white);
     box.setColor(QPalette::Text, Qt::black);

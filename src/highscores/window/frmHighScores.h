@@ -27,7 +27,8 @@ public:
     QLabel* c(int16_t index) const;
     QLabel* lblScore(int16_t index) const;
     QLabel* lblName(int16_t index) const;
-    // The name box; its "Tag" property holds the number of the place it serves, as text.
+    // The name box; its "Tag" property holds the number of the place it serves, as text. It
+    // takes only characters Windows-1252 has, so that it shows what the list will keep.
     QLineEdit* txtAddName;
     // Never shown: the name of the list file the window shows.
     QLineEdit* txtFilename;
