@@ -97,15 +97,10 @@ std::string Utf8ToCp1252(std::string_view utf8) {
 }
 
 std::optional<std::string> Utf8ToCp1252Exact(std::string_view utf8) {
-    std::string out;
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const std::optional<char32_t> cp = NextCodePoint(utf8, pos);
-        const std::optional<unsigned char> byte = cp ? CodePointToByte(*cp) : std::nullopt;
-        if (!byte) {
-            return std::nullopt;
-        }
-        out += static_cast<char>(*byte);
+    // Only text that comes back unchanged lost nothing on the way, nor held broken UTF-8.
+    std::string bytes = Utf8ToCp1252(utf8);
+    if (Cp1252ToUtf8(bytes) != utf8) {
+        return std::nullopt;
     }
-    return out;
+    return bytes;
 }

@@ -5,7 +5,7 @@
 #include "support/Confined.h"
 #include "support/Doubles.h"
 #include "support/Files.h"
-#include "support/LinkSwapper.h"
+#include "support/FolderSwapper.h"
 #include "support/TimeLimit.h"
 
 #include <algorithm>
@@ -470,29 +470,38 @@ TEST_F(HighScoreFiles, AListKeepsItsAclAndAttributes) {
     EXPECT_EQ(AttributeOf(Path("SKF01.HGH"), "user.backup"), "done");
 }
 
-// The program folder reached through a link that another program keeps pointing elsewhere:
-// every save reads the list of the folder it writes to, so no list ever takes another's names.
+// The program folder swapped for another while lists are saved: every save reads the list of
+// the folder it writes to, so the two lists stay whole and neither takes the other's names.
 TEST_F(HighScoreFiles, ASaveReadsTheListOfTheFolderItWritesTo) {
-    const std::string program = Path("program");
-    std::string lists[2];
-    for (const char side : {'A', 'B'}) {
-        const std::string folder = Path(std::string(1, side));
-        std::string& bytes = lists[side - 'A'];
+    std::vector<std::string> lists;
+    for (const char* side : {"A", "B"}) {
+        std::string bytes;
         for (int k = 1; k <= 10; ++k) {
-            bytes +=
-                " " + std::to_string(110 - 10 * k) + "\r\n" + side + std::to_string(k) + "\r\n";
+            bytes += ScoreText(static_cast<int16_t>(110 - 10 * k)) + "\r\n" + side +
+                     std::to_string(k) + "\r\n";
         }
+        lists.push_back(bytes);
+    }
+    const std::string program = Path("program");
+    const std::string other = Path("other");
+    for (const std::string& folder : {program, other}) {
         ASSERT_TRUE(std::filesystem::create_directory(folder));
-        ASSERT_TRUE(WriteBytes(folder + "/SKF01.HGH", bytes));
     }
+    ASSERT_TRUE(WriteBytes(program + "/SKF01.HGH", lists[0]));
+    ASSERT_TRUE(WriteBytes(other + "/SKF01.HGH", lists[1]));
     platform::services().programFolder = program;
-    const LinkSwapper swapper(program, Path("A"), Path("B"));
-    for (int save = 0; save < 2000; ++save) {
-        // A score that earns no place: the list is written as it was read.
-        (void)SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 1", "Nobody"});
-        ASSERT_EQ(FileBytes(Path("A/SKF01.HGH")), lists[0]) << "save " << save;
-        ASSERT_EQ(FileBytes(Path("B/SKF01.HGH")), lists[1]) << "save " << save;
+    {
+        const FolderSwapper swapper(program, other);
+        for (int save = 0; save < 2000; ++save) {
+            // A score that earns no place: the list is written as it was read.
+            (void)SaveHighScoreFile("SKF01.HGH", HighScoreEntry{" 1", "Nobody"});
+        }
     }
+    // A list once written into the other folder stays there: every later save copies it.
+    std::vector<std::string> found = {FileBytes(program + "/SKF01.HGH"),
+                                      FileBytes(other + "/SKF01.HGH")};
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, lists);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "settings/IniText.h"
 #include "support/Confined.h"
 #include "support/Files.h"
+#include "support/FolderSwapper.h"
 #include "support/TimeLimit.h"
 
 #include <algorithm>
@@ -168,6 +169,51 @@ TEST_F(SettingsFile, KeepsTheFilesMode) {
     ASSERT_EQ(::chmod(iniPath.c_str(), 0640), 0);
     ASSERT_TRUE(Save());
     EXPECT_EQ(ModeOf(iniPath), mode_t{0640});
+}
+
+// A settings file the player shared by an ACL (`setfacl -m u:bob:r--`) and that a sync tool
+// marked keeps both.
+TEST_F(SettingsFile, KeepsTheFilesAclAndAttributes) {
+    ASSERT_TRUE(WriteBytes(iniPath, "[Settings]\nSkin=1\n"));
+    const std::string acl = "u::rw-,u:60102:r--,g::---,m::r--,o::---";
+    if (!SetAcl(iniPath, acl) || !SetAttribute(iniPath, "user.sync", "2026-12-01")) {
+        GTEST_SKIP() << "this file system keeps no ACLs or user attributes";
+    }
+    ASSERT_TRUE(Save());
+    EXPECT_TRUE(HoldsAllSix(FileBytes(iniPath)));
+    EXPECT_EQ(AclOf(iniPath), acl);
+    EXPECT_EQ(AttributeOf(iniPath, "user.sync"), "2026-12-01");
+}
+
+// The configuration folder swapped for another while settings are saved (a sync tool or a
+// dotfiles manager switching profiles): every save reads the file of the folder it writes to,
+// so neither file ever takes the other's lines.
+TEST_F(SettingsFile, ASaveReadsTheFileOfTheFolderItWritesTo) {
+    const std::string config = root + "/config";
+    const std::string other = root + "/other";
+    for (const std::string& folder : {config, other}) {
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+    }
+    ASSERT_TRUE(WriteBytes(config + "/VokSkf.ini", "; profile A\n[Settings]\nSkin=1\n"));
+    ASSERT_TRUE(WriteBytes(other + "/VokSkf.ini", "; profile B\n[Settings]\nSkin=2\n"));
+    SetVariable("XDG_CONFIG_HOME", config);
+    {
+        const FolderSwapper swapper(config, other);
+        for (int save = 0; save < 2000; ++save) {
+            (void)Save();
+        }
+    }
+    // A line once written into the other folder's file stays there: every later save keeps it.
+    std::vector<std::string> profiles;
+    for (const std::string& folder : {config, other}) {
+        const std::string text = FileBytes(folder + "/VokSkf.ini");
+        EXPECT_TRUE(HoldsAllSix(text)) << text;
+        const bool a = text.find("; profile A\n") != std::string::npos;
+        const bool b = text.find("; profile B\n") != std::string::npos;
+        profiles.push_back(a && !b ? "A" : b && !a ? "B" : text);
+    }
+    std::sort(profiles.begin(), profiles.end());
+    EXPECT_EQ(profiles, (Names{"A", "B"}));
 }
 
 // A settings file that is a link is the player's own arrangement: the file it leads to is
