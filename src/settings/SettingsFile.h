@@ -25,7 +25,8 @@ std::string ReadSettingsText(const std::string& path);
 
 // Writes `values` into `section` of the settings file at `path` by editing it (IniText.h), in
 // one replacement of the file under the lock of its folder, waiting up to `lockWaitMs` for
-// another save. Missing folders up to the file's own are made first. Where the file is a link,
+// another save; the text edited is read through that locked folder, so it is the very file
+// replaced. Missing folders up to the file's own are made first. Where the file is a link,
 // the file it leads to is replaced and the link kept. A failure names the error of the call that
 // failed and leaves the old file as it was.
 platform::Result<> SaveSettingsFile(const std::string& path, const std::string& section,

@@ -2,12 +2,12 @@
 // with the game's own Qt pump.
 #include "platform/qt/QtServices.h"
 #include "support/Doubles.h"
+#include "support/Files.h"
 #include "vocabulary/DictionaryWriter.h"
 #include "vocabulary/basCommon.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <fstream>
 
 namespace {
 
@@ -40,10 +40,9 @@ void LoadFullDictionary(benchmark::State& state, bool qtPump) {
         static QCoreApplication application(argc, argv);
         platform::services().pump = &pump;
     }
-    {
-        const std::string bytes = FullDictionary();
-        std::ofstream out(services.folder + "/ROVUZU.DCT", std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!WriteBytes(services.folder + "/ROVUZU.DCT", FullDictionary())) {
+        state.SkipWithError("the dictionary cannot be written");
+        return;
     }
     FromLanguage = 3;
     ToLanguage = 1;

@@ -1,9 +1,8 @@
 // The vocabulary tests' fixture: store reset, fixture files and the default languages.
 #include "VocabularyFixture.h"
 
+#include "support/Files.h"
 #include "vocabulary/basCommon.h"
-
-#include <fstream>
 
 void ResetWordStore() {
     for (int16_t i = 1; i <= kMaxWords; ++i) {
@@ -49,9 +48,7 @@ VocabularyTest::~VocabularyTest() {
 std::string VocabularyTest::WriteFile(const std::string& name, const std::string& bytes) const {
     const std::string path =
         name.find('/') != std::string::npos ? name : services.folder + "/" + name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    EXPECT_TRUE(out.good()) << path;
+    EXPECT_TRUE(WriteBytes(path, bytes)) << path;
     return path;
 }
 

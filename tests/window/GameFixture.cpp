@@ -5,12 +5,12 @@
 #include "board/basBoard.h"
 #include "highscores/window/frmHighScores.h"
 #include "platform/qt/QtServices.h"
+#include "support/Files.h"
 #include "vocabulary/VocabularyTable.h"
 #include "vocabulary/basCommon.h"
 
 #include <QtTest>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 const char* const kSmallTable = "1\t2\ten hund\tdog\tder Hund\tchien (m)\tperro (m)\n"
@@ -32,13 +32,13 @@ void LinkBuiltSkins(const std::string& folder) {
 }
 
 GameFixture::GameFixture(int16_t gameType, const std::string& table) {
-    namespace fs = std::filesystem;
     InstallToolkitFonts();
     LinkBuiltSkins(services.folder);
     if (!table.empty()) {
         std::istringstream source(table);
-        std::ofstream(fs::path(services.folder) / "ROVUZU.DCT", std::ios::binary)
-            << DictionaryFromTable(source, true);
+        if (!WriteBytes(services.folder + "/ROVUZU.DCT", DictionaryFromTable(source, true))) {
+            qFatal("the dictionary cannot be written into %s", services.folder.c_str());
+        }
     }
     services.pump.onDoEvents = [this] {
         if (form && form->tmrAnimation->Enabled() && form->tmrAnimation->Interval() > 0) {

@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "board/basBoard.h"
 #include "platform/qt/QtServices.h"
+#include "support/Files.h"
 #include "vocabulary/VocabularyTable.h"
 #include "vocabulary/basCommon.h"
 #include "window/GameFixture.h"
@@ -10,7 +11,6 @@
 
 #include <QtTest>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -40,8 +40,7 @@ private Q_SLOTS:
         LinkBuiltSkins(services->folder);
         // A dictionary beside the program, so that reading it at start-up would show.
         std::istringstream table(kSmallTable);
-        std::ofstream(std::filesystem::path(services->folder) / "ROVUZU.DCT", std::ios::binary)
-            << DictionaryFromTable(table, true);
+        QVERIFY(WriteBytes(services->folder + "/ROVUZU.DCT", DictionaryFromTable(table, true)));
         WordCount = 0;
         GameBoard.Score = 99;
         GameBoard.GameOver = false;
