@@ -34,7 +34,11 @@ QImage ReadPicture(const std::string& folder, const char* file, int minimumWidth
                                     " are needed"};
     }
     if (!picture) {
-        failures.push_back("\"" + Shown(path) + "\" (" + picture.Reason() + ")");
+        // Appended piece by piece: GCC 12 at -O3 takes a one-character string added in front
+        // for an overlapping copy and, with warnings as errors, stops the benchmark build.
+        std::string failure = "\"";
+        failure.append(Shown(path)).append("\" (").append(picture.Reason()).append(")");
+        failures.push_back(std::move(failure));
         return {};
     }
     return *picture;
