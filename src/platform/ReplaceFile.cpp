@@ -200,18 +200,18 @@ Result<FolderLock> FolderLock::Take(const std::string& folder, int waitMs) {
 Result<std::optional<std::string>> ReadFileToReplace(const FolderLock& folder,
                                                      const std::string& name, std::size_t limit,
                                                      OtherKinds others) {
-    struct stat found {};
-    if (::fstatat(folder.Descriptor(), name.c_str(), &found, 0) != 0) {
-        if (errno == ENOENT) {
-            return std::optional<std::string>();
-        }
-        return SystemFailure(errno);
-    }
-    if (!S_ISREG(found.st_mode) && others == OtherKinds::Replaced) {
-        return std::optional<std::string>();
-    }
     Result<RegularFile> file = RegularFile::OpenIn(folder.Descriptor(), name);
     if (!file) {
+        // Only a file that would not open is looked at again, to tell nothing there, or
+        // something to replace, from a failure.
+        struct stat found {};
+        if (::fstatat(folder.Descriptor(), name.c_str(), &found, 0) != 0) {
+            return errno == ENOENT ? Result<std::optional<std::string>>(std::nullopt)
+                                   : SystemFailure(errno);
+        }
+        if (!S_ISREG(found.st_mode) && others == OtherKinds::Replaced) {
+            return std::optional<std::string>();
+        }
         return file.Error();
     }
     Result<std::string> bytes = file->ReadAll(limit);
